@@ -1,5 +1,13 @@
-// The name database the build ships: enough rows for the longest walk, real names, and
-// single characters that do not come back too soon.
+// The name database the build ships: enough rows for the longest walk, real names, single
+// characters that do not come back too soon, and presses that show no character twice.
+// tools/namegen/check.py holds the lists to their other rules (sound, variety); ctest runs it
+// on the built database too.
+
+#include "app/NameGenerator.h"
+#include "app/NameStore.h"
+#include "app/Random.h"
+#include "platform/ListView.h"
+#include "support/NameDatabaseFixture.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -7,8 +15,15 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
+
+// Rows that the longest walk of one press reaches: 77 steps of at most the step bound less one,
+// plus the growing part of the steps, from the first row.
+constexpr int kLongestSingleWalk = 77 * (10 - 1) + 1210 + 1;
+constexpr int kLongestDoubleWalk = 77 * (20 - 1) + 1210 + 1;
+static_assert(kLongestSingleWalk == 1904 && kLongestDoubleWalk == 2674);
 
 QStringList ReadColumn(const char* table, const char* column) {
     const QString connection = QStringLiteral("shipped-%1").arg(QLatin1String(table));
@@ -40,13 +55,13 @@ TEST(ShippedDatabaseTest, SingleCharacterTablesAreLongEnoughAndDoNotRepeatSoon) 
     for (const char* table : {"male1", "female1"}) {
         SCOPED_TRACE(table);
         const QStringList names = ReadColumn(table, "danm");
-        EXPECT_GE(names.size(), 2000);
+        EXPECT_GE(names.size(), kLongestSingleWalk);
         std::map<QString, int> lastRow;
         for (int row = 0; row < names.size(); ++row) {
             ASSERT_TRUE(IsCjkName(names[row], 1)) << "row " << row + 1;
             auto seen = lastRow.find(names[row]);
             if (seen != lastRow.end()) {
-                ASSERT_GE(row - seen->second, 300) << names[row].toStdString() << " at row " << row + 1;
+                ASSERT_GE(row - seen->second, 200) << names[row].toStdString() << " at row " << row + 1;
             }
             lastRow[names[row]] = row;
         }
@@ -57,11 +72,61 @@ TEST(ShippedDatabaseTest, TwoCharacterTablesAreLongEnoughAndUnique) {
     for (const char* table : {"male2", "female2"}) {
         SCOPED_TRACE(table);
         const QStringList names = ReadColumn(table, "shuangm");
-        EXPECT_GE(names.size(), 2800);
+        EXPECT_GE(names.size(), kLongestDoubleWalk);
         std::set<QString> seen;
         for (int row = 0; row < names.size(); ++row) {
             ASSERT_TRUE(IsCjkName(names[row], 2)) << "row " << row + 1;
             ASSERT_TRUE(seen.insert(names[row]).second) << names[row].toStdString() << " repeats at row " << row + 1;
+        }
+    }
+}
+
+// The rows (from 1) that each of the first presses of a program run shows, read off by the
+// program's own walk over a fixture table whose rows hold their numbers.
+std::vector<std::vector<int>> RowsOfFirstPresses(int presses, int tableRows) {
+    NameDatabaseFixture fixture(FourTables(tableRows, 0));
+    TADOConnection connection;
+    connection.SetConnectionString(fixture.Path());
+    TADOQuery query;
+    query.SetConnection(&connection);
+    TListView list;
+    for (int column = 0; column < 7; ++column)
+        list.Columns().Add();
+    RandSeed = 0; // a program start
+    std::vector<std::vector<int>> shown;
+    for (int p = 0; p < presses; ++p) {
+        SuggestNames(QString(), QStringLiteral("男"), QStringLiteral("二字"), query, list.Items());
+        std::vector<int> rows;
+        TListItems items = list.Items();
+        for (int r = 0; r < items.Count(); ++r) {
+            rows.push_back(items[r].Caption().mid(1).toInt());
+            for (int k = 0; k < items[r].SubItems().Count(); ++k)
+                rows.push_back(items[r].SubItems()[k].mid(1).toInt());
+        }
+        shown.push_back(rows);
+    }
+    return shown;
+}
+
+// The random sequence is the same in every run and every press walks its table from the first
+// row, so the k-th press always shows the same rows; the lists are placed so that none of the
+// first hundred presses shows one character from two rows (a step of 0 shows one row twice).
+TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterFromTwoRows) {
+    const QStringList male = ReadColumn("male1", "danm");
+    const QStringList female = ReadColumn("female1", "danm");
+    ASSERT_EQ(male.size(), female.size());
+    const auto presses = RowsOfFirstPresses(100, static_cast<int>(male.size()));
+    for (const QStringList* names : {&male, &female}) {
+        for (std::size_t p = 0; p < presses.size(); ++p) {
+            ASSERT_EQ(presses[p].size(), 77u);
+            std::map<QString, int> rowOf;
+            for (int row : presses[p]) {
+                const QString name = (*names)[row - 1];
+                const auto [at, inserted] = rowOf.emplace(name, row);
+                ASSERT_TRUE(inserted || at->second == row)
+                    << "press " << p + 1 << " shows " << name.toStdString() << " from rows " << at->second << " and "
+                    << row;
+            }
         }
     }
 }

@@ -1,116 +1,184 @@
 #!/usr/bin/env python3
-"""Check the given-name lists in data/names/.
+"""Check the given-name lists, and print the figures a reviewer asks for.
 
-Run from anywhere:  python3 tools/namegen/check.py
+    python3 tools/namegen/check.py                      # data/names/*.txt
+    python3 tools/namegen/check.py --names DIR          # the four lists in DIR
+    python3 tools/namegen/check.py --database FILE      # a built name database
+
 Exit status 0 when every rule holds, 1 otherwise (each failure is printed).
+The figures are printed in both cases.
 
-Rules: UTF-8, LF line endings, final newline, no blank line; single-character
-tables hold at least 2000 rows of one CJK character each and a character
-comes back only after at least 300 rows; two-character tables hold at least
-2800 rows of two CJK characters each, every name once; every character is a
-GB2312 hanzi (level 2 only if allowed), none is banned, no name is on the
-blocklist, no two neighbouring names share their first character, and no
-name is in both two-character tables.
+Rules (the numbers are in generate.py):
+- text files: UTF-8, LF line endings, final newline, no blank line, no BOM;
+- every name is one (single tables) or two (two-character tables) GB2312 hanzi,
+  level 2 only if allowed, none banned; the tables are long enough for the
+  longest walk of a press;
+- single-character tables: a character comes back only after MIN_GAP rows;
+  none of the first CHECKED_PRESSES presses of a program run shows one
+  character from two different rows; no character sounds bad after a common
+  family name;
+- two-character tables: every name once; no name is heard as a bad word in
+  any tone or as a common word in the same tones; at least MIN_DISTINCT_CHARS
+  characters, none in more than MAX_NAMES_PER_CHAR names; at most
+  MAX_DATED_SHARE of the names dated; no two neighbours share their first
+  character; no name in both tables unless both curated whole lists have it.
 """
 
+import argparse
 import os
+import sqlite3
 import sys
+from collections import Counter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import generate  # noqa: E402  (shared list readers, no side effects)
+import generate as g  # noqa: E402  (list readers and rules, no side effects)
+import sounds  # noqa: E402
+import walk  # noqa: E402
 
-DATA = generate.OUT
-MIN_GAP = 300
-TABLES = {"male1.txt": (1, 2000), "female1.txt": (1, 2000),
-          "male2.txt": (2, 2800), "female2.txt": (2, 2800)}
-
-
-def is_cjk(ch):
-    return "\u4e00" <= ch <= "\u9fff"
+# table -> (column, name length, rows the longest walk of a press needs)
+TABLES = {"male1": ("danm", 1, 1904), "female1": ("danm", 1, 1904),
+          "male2": ("shuangm", 2, 2674), "female2": ("shuangm", 2, 2674)}
 
 
-def main():
-    errors = []
-    banned = set(generate.chars("banned_chars.txt"))
-    level2 = set(generate.chars("level2_allowed.txt"))
-    block = set(generate.tokens("blocklist.txt"))
-    loaded = {}
-    for name, (length, min_rows) in TABLES.items():
-        path = os.path.join(DATA, name)
-        raw = open(path, "rb").read()
-        try:
-            text = raw.decode("utf-8")
-        except UnicodeDecodeError as e:
-            errors.append(f"{name}: not UTF-8 ({e})")
-            continue
-        if "\r" in text:
-            errors.append(f"{name}: CR characters (line endings must be LF)")
-        if text.startswith("\ufeff"):
-            errors.append(f"{name}: byte-order mark")
-        if not text.endswith("\n"):
-            errors.append(f"{name}: no final newline")
-        rows = text[:-1].split("\n") if text.endswith("\n") else text.split("\n")
-        loaded[name] = rows
+def read_text(directory, table, errors):
+    path = os.path.join(directory, table + ".txt")
+    raw = open(path, "rb").read()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        errors.append(f"{table}: not UTF-8 ({e})")
+        return []
+    if "\r" in text:
+        errors.append(f"{table}: CR characters (line endings must be LF)")
+    if text.startswith("\ufeff"):
+        errors.append(f"{table}: byte-order mark")
+    if not text.endswith("\n"):
+        errors.append(f"{table}: no final newline")
+    return text[:-1].split("\n") if text.endswith("\n") else text.split("\n")
+
+
+def read_database(path, table):
+    # Opened read-only: the check never changes the file it reads.
+    with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
+        column = TABLES[table][0]
+        return [str(v) if v is not None else "" for (v,) in db.execute(f"select {column} from {table}")]
+
+
+class TableCheck:
+    def __init__(self, errors, checker, sound, dated):
+        self.errors = errors
+        self.checker = checker
+        self.sound = sound
+        self.dated = dated
+
+    def names(self, table, rows):
+        _, length, min_rows = TABLES[table]
         if len(rows) < min_rows:
-            errors.append(f"{name}: {len(rows)} rows, need at least {min_rows}")
+            self.errors.append(f"{table}: {len(rows)} rows, need at least {min_rows}")
+        ok = True
         for i, row in enumerate(rows, 1):
-            where = f"{name}:{i}"
-            if not row:
-                errors.append(f"{where}: empty line")
-                continue
-            if len(row) != length or not all(is_cjk(c) for c in row):
-                errors.append(f"{where}: '{row}' is not {length} CJK character(s)")
+            if len(row) != length:
+                self.errors.append(f"{table}:{i}: '{row}' is not {length} character(s)")
+                ok = False
                 continue
             for ch in row:
-                level = generate.gb2312_level(ch)
-                if level is None:
-                    errors.append(f"{where}: '{ch}' is not a GB2312 hanzi")
-                elif level == 2 and ch not in level2:
-                    errors.append(f"{where}: '{ch}' is GB2312 level 2 and not allowed")
-                if ch in banned:
-                    errors.append(f"{where}: '{ch}' is banned")
-            if length == 2 and row in block:
-                errors.append(f"{where}: '{row}' is on the blocklist")
-            if i > 1 and row[0] == rows[i - 2][0] and length == 2:
-                errors.append(f"{where}: '{row}' shares its first character with the row before")
-        if length == 1:
-            last = {}
-            for i, ch in enumerate(rows):
-                if ch in last and i - last[ch] < MIN_GAP:
-                    errors.append(f"{name}:{i + 1}: '{ch}' recurs after {i - last[ch]} rows (row {last[ch] + 1})")
-                last[ch] = i
-            print(f"{name}: {len(rows)} rows, {len(set(rows))} distinct characters, "
-                  f"shortest recurrence {min_gap(rows)} rows")
+                problem = self.checker.char_problem(ch)
+                if problem:
+                    self.errors.append(f"{table}:{i}: {problem}")
+        return ok
+
+    def single(self, table, rows):
+        last = {}
+        for i, ch in enumerate(rows):
+            if ch in last and i - last[ch] < g.MIN_GAP:
+                self.errors.append(f"{table}:{i + 1}: '{ch}' recurs after {i - last[ch]} rows")
+            last[ch] = i
+        self.sound.prepare(rows)
+        for ch in sorted(set(rows)):
+            problem = self.sound.single_name_problem(ch)
+            if problem:
+                self.errors.append(f"{table}: {problem}")
+        per_press = [walk.repeats(p, rows) for p in
+                     walk.presses(g.CHECKED_PRESSES, walk.SINGLE_STEP_BOUND, len(rows))]
+        for p, count in enumerate(per_press, 1):
+            if count:
+                self.errors.append(f"{table}: press {p} shows {count} character(s) from two rows")
+        gaps = [i - j for i, j in recurrences(rows)]
+        print(f"{table}: {len(rows)} rows, {len(set(rows))} distinct characters, "
+              f"shortest recurrence {min(gaps, default=0)} rows; repeats in the first "
+              f"{g.CHECKED_PRESSES} presses: {sum(per_press)} in all, at most {max(per_press)} in one")
+
+    def double(self, table, rows):
+        seen = {}
+        for i, row in enumerate(rows, 1):
+            if row in seen:
+                self.errors.append(f"{table}:{i}: '{row}' repeats row {seen[row]}")
+            seen.setdefault(row, i)
+            if i > 1 and row[0] == rows[i - 2][0]:
+                self.errors.append(f"{table}:{i}: '{row}' shares its first character with the row before")
+        self.sound.prepare(rows)
+        for i, row in enumerate(rows, 1):
+            problem = self.sound.given_name_problem(row)
+            if problem:
+                self.errors.append(f"{table}:{i}: {problem}")
+        use = Counter(ch for row in set(rows) for ch in set(row))
+        top, top_count = use.most_common(1)[0] if use else ("", 0)
+        dated = sum(g.is_dated(row, self.dated) for row in rows)
+        share = dated / len(rows) if rows else 0
+        if len(use) < g.MIN_DISTINCT_CHARS:
+            self.errors.append(f"{table}: {len(use)} distinct characters, need {g.MIN_DISTINCT_CHARS}")
+        for ch, count in use.items():
+            if count > g.MAX_NAMES_PER_CHAR:
+                self.errors.append(f"{table}: '{ch}' is in {count} names, at most {g.MAX_NAMES_PER_CHAR}")
+        if share > g.MAX_DATED_SHARE:
+            self.errors.append(f"{table}: {dated} dated names ({share:.1%}), at most {g.MAX_DATED_SHARE:.0%}")
+        starts = Counter(row[0] for row in rows)
+        print(f"{table}: {len(rows)} rows, {len(seen)} distinct names, {len(use)} distinct characters, "
+              f"most used '{top}' in {top_count} names, most frequent first character "
+              f"'{starts.most_common(1)[0][0]}' ({starts.most_common(1)[0][1]}), dated {dated} ({share:.1%})")
+
+
+def recurrences(rows):
+    last = {}
+    for i, ch in enumerate(rows):
+        if ch in last:
+            yield i, last[ch]
+        last[ch] = i
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    source = parser.add_mutually_exclusive_group()
+    source.add_argument("--names", default=g.OUT, help="folder with male1.txt ... female2.txt")
+    source.add_argument("--database", help="a name database built from the lists")
+    args = parser.parse_args(argv)
+
+    errors = []
+    check = TableCheck(errors, g.Checker(), sounds.SoundCheck(), g.dated_chars())
+    loaded = {}
+    for table, (_, length, _) in TABLES.items():
+        if args.database:
+            rows = read_database(args.database, table)
         else:
-            seen = {}
-            for i, row in enumerate(rows, 1):
-                if row in seen:
-                    errors.append(f"{name}:{i}: '{row}' repeats row {seen[row]}")
-                seen.setdefault(row, i)
-            print(f"{name}: {len(rows)} rows, {len(seen)} distinct names, "
-                  f"{len({r[0] for r in rows})} first characters")
-    if "male2.txt" in loaded and "female2.txt" in loaded:
-        both = set(loaded["male2.txt"]) & set(loaded["female2.txt"])
-        # Curated unisex names may be on both curated whole lists.
-        allowed = set(generate.tokens("male_whole.txt")) & set(generate.tokens("female_whole.txt"))
+            rows = read_text(args.names, table, errors)
+        if not check.names(table, rows):
+            continue
+        loaded[table] = rows
+        if length == 1:
+            check.single(table, rows)
+        else:
+            check.double(table, rows)
+    if "male2" in loaded and "female2" in loaded:
+        both = set(loaded["male2"]) & set(loaded["female2"])
+        allowed = set(g.tokens("male_whole.txt")) & set(g.tokens("female_whole.txt"))
         for n in sorted(both - allowed):
-            errors.append(f"'{n}' is in both male2.txt and female2.txt")
+            errors.append(f"'{n}' is in both male2 and female2")
     for e in errors:
         print(e)
     print("OK" if not errors else f"{len(errors)} problem(s)")
     return 1 if errors else 0
 
 
-def min_gap(rows):
-    last, best = {}, None
-    for i, ch in enumerate(rows):
-        if ch in last:
-            gap = i - last[ch]
-            best = gap if best is None else min(best, gap)
-        last[ch] = i
-    return best
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

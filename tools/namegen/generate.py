@@ -1,49 +1,62 @@
 #!/usr/bin/env python3
 """Generate the given-name lists in data/names/ from the curated lists in chars/.
 
-How to rerun (from the repository root, Python 3 standard library only):
+How to rerun (from the repository root; Python 3 and ICU's uconv, which
+scripts/setup.sh installs):
 
     python3 tools/namegen/generate.py      # rewrites data/names/*.txt
     python3 tools/namegen/check.py         # verifies the result
+    python3 tools/namegen/generate.py --compare data/names
+                                           # exit 1 unless the lists there are
+                                           # what the generator makes
 
 The build does NOT run this script; it reads data/names/*.txt. The output is
-deterministic: the same character lists and SEED give byte-identical files.
-Edit the lists in tools/namegen/chars/, rerun both commands, commit the lists,
-the script and data/names/ together.
+deterministic: the same lists and SEED give byte-identical files. Edit the
+lists in chars/, rerun both commands, and commit the lists, the scripts and
+data/names/ together. README.md beside this file describes every list.
 
 Output (UTF-8, one given name a line, LF, final newline, no header):
-  male1.txt, female1.txt   single-character names; a character comes back
-                           only after at least MIN_GAP rows
-  male2.txt, female2.txt   two-character names, each name once
-
-Inputs in chars/ (whitespace-separated tokens, '#' starts a comment):
-  male_single.txt, female_single.txt      characters for single names
-  {male,female}_first_{modern,classic}.txt, {male,female}_second_{...}.txt
-                                          characters combined first x second,
-                                          modern with modern, classic with
-                                          classic (never across styles)
-  male_whole.txt, female_whole.txt        curated names taken whole
-  blocklist.txt                           pairs never produced (bad readings)
-  same_sound.txt                          groups of like-sounding characters;
-                                          a generated pair within one group
-                                          (亦依, 欣馨) is dropped
-  banned_chars.txt                        characters never allowed anywhere
-  level2_allowed.txt                      GB2312 level-2 characters allowed
-                                          (everything else must be level 1)
+  male1.txt, female1.txt   single-character names, placed so that a character
+                           comes back only after MIN_GAP rows and so that none
+                           of the first CHECKED_PRESSES presses of a program run
+                           shows one character from two different rows
+  male2.txt, female2.txt   two-character names, each once, made from the
+                           curated whole names and the pair grammar
 """
 
+import argparse
 import os
 import random
 import sys
 
-SEED = 20240602
-MIN_GAP = 300          # the rule: a single character recurs only after this
-GEN_GAP = 305          # the generator keeps a little more distance than that
-SINGLE_ROWS = 2100
-DOUBLE_ROWS = 3000
-CLASSIC_SHARE = 0.18   # at most this share of generated pairs is classic style
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import pinyin  # noqa: E402
+import sounds  # noqa: E402
+import walk  # noqa: E402
+
+SEED = 20240602
+SINGLE_ROWS = 2100
+DOUBLE_ROWS = 2700
+
+# The rules the lists keep; check.py holds the shipped lists to them.
+MIN_GAP = 200                 # a single character recurs only after this many rows
+CHECKED_PRESSES = 100         # presses of a run without a repeated single character
+MAX_NAMES_PER_CHAR = 40       # in a two-character table
+MIN_DISTINCT_CHARS = 220      # in a two-character table
+MAX_DATED_SHARE = 0.10        # dated names in a two-character table
+MIN_SINGLE_CHARS = 280        # characters in a single-character list
+
+# The generator keeps some distance from the rules, so that a small edit of
+# a list does not break them.
+GEN_MAX_NAMES_PER_CHAR = 40
+GEN_MAX_DATED_SHARE = 0.06
+
+# Row 1 is shown twice by the first press of every run: it gets a name that
+# reads well after any family name.
+FIRST_SINGLE = {"male": "睿", "female": "悦"}
+FIRST_DOUBLE = {"male": "思远", "female": "知夏"}
+
 CHARS = os.path.join(HERE, "chars")
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "data", "names"))
 
@@ -85,54 +98,126 @@ def gb2312_level(ch):
     return None
 
 
+def dated_chars():
+    return set(chars("dated_chars.txt"))
+
+
+def is_dated(name, dated):
+    return any(ch in dated for ch in name)
+
+
 class Checker:
+    """Collects every problem of the lists, so one run reports them all."""
+
     def __init__(self):
         self.banned = set(chars("banned_chars.txt"))
         self.level2 = set(chars("level2_allowed.txt"))
-        self.block = set(tokens("blocklist.txt"))
         self.errors = []
 
-    def char_ok(self, ch, where):
+    def char_problem(self, ch):
         level = gb2312_level(ch)
         if level is None:
-            self.errors.append(f"{where}: '{ch}' is not a GB2312 hanzi")
-        elif level == 2 and ch not in self.level2:
-            self.errors.append(f"{where}: '{ch}' is GB2312 level 2 and not in level2_allowed.txt")
+            return f"'{ch}' is not a GB2312 hanzi"
+        if level == 2 and ch not in self.level2:
+            return f"'{ch}' is GB2312 level 2 and not in level2_allowed.txt"
         if ch in self.banned:
-            self.errors.append(f"{where}: '{ch}' is a banned character")
+            return f"'{ch}' is a banned character"
+        return None
 
-    def check_list(self, name, items):
-        for item in items:
-            for ch in item:
-                self.char_ok(ch, name)
+    def check_list(self, where, items):
+        for ch in sorted({ch for item in items for ch in item}):
+            problem = self.char_problem(ch)
+            if problem:
+                self.errors.append(f"{where}: {problem}")
 
     def done(self):
         if self.errors:
             sys.exit("\n".join(self.errors))
 
 
-def single_table(pool, rows, rng):
-    """Rows of single characters: each row takes a character unused for at
-    least GEN_GAP rows, preferring the least-used ones, chosen at random among
-    those; the order thus changes from one round through the pool to the next
-    while the distance rule holds across round boundaries."""
-    if len(pool) < GEN_GAP + 8:
-        sys.exit(f"need at least {GEN_GAP + 8} characters for single names, have {len(pool)}")
-    last = {c: -10**9 for c in pool}
-    used = {c: 0 for c in pool}
+def press_rows_by_row(rows):
+    """For each row of a single-character table, the checked presses that
+    show it."""
+    by_row = [[] for _ in range(rows)]
+    for p, shown in enumerate(walk.presses(CHECKED_PRESSES, walk.SINGLE_STEP_BOUND, rows)):
+        for row in set(shown):
+            by_row[row].append(p)
+    return by_row
+
+
+def single_table(pool, first, rows, rng):
+    """Each row takes the least recently used character that has not been
+    used in the last MIN_GAP rows and that no checked press showing this row
+    shows on another row already. Characters never used yet come in a shuffled
+    order, the chosen first character ahead of all."""
+    order = list(pool)
+    rng.shuffle(order)
+    order.remove(first)
+    order.insert(0, first)
+    rank = {c: i for i, c in enumerate(order)}
+    last = {c: -10**9 + rank[c] for c in order}     # never used: in shuffled order
+    by_row = press_rows_by_row(rows)
+    shown = [dict() for _ in range(CHECKED_PRESSES)]  # press -> character -> row
     out = []
     for i in range(rows):
-        eligible = [c for c in pool if i - last[c] >= GEN_GAP]
-        least = min(used[c] for c in eligible)
-        choice = rng.choice([c for c in eligible if used[c] == least])
+        taken = set()
+        for p in by_row[i]:
+            taken.update(shown[p])
+        eligible = [c for c in order if i - last[c] >= MIN_GAP and c not in taken]
+        if not eligible:
+            sys.exit(f"single-character row {i + 1}: no character keeps both rules; add characters")
+        choice = min(eligible, key=lambda c: last[c])
         out.append(choice)
         last[choice] = i
-        used[choice] += 1
+        for p in by_row[i]:
+            shown[p][choice] = i
     return out
 
 
+def single_list(sex, checker, sound):
+    pool = chars(f"{sex}_single.txt")
+    checker.check_list(f"{sex}_single.txt", pool)
+    sound.prepare(pool)
+    for ch in pool:
+        problem = sound.single_name_problem(ch)
+        if problem:
+            checker.errors.append(f"{sex}_single.txt: {problem}")
+    if len(pool) < MIN_SINGLE_CHARS:
+        checker.errors.append(f"{sex}_single.txt: {len(pool)} characters, need {MIN_SINGLE_CHARS}")
+    if FIRST_SINGLE[sex] not in pool:
+        checker.errors.append(f"{sex}_single.txt: lacks the first row's '{FIRST_SINGLE[sex]}'")
+    checker.done()
+    return pool
+
+
+def grammar(sex):
+    """The names of chars/<sex>_pairs.txt, in order: '@group chars...' defines
+    a group, 'a + b' makes every character of group a followed by every
+    character of group b."""
+    fn = f"{sex}_pairs.txt"
+    groups, names, seen = {}, [], set()
+    with open(os.path.join(CHARS, fn), encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            if line.startswith("@"):
+                head, *members = line.split()
+                groups[head[1:]] = [c for tok in members for c in tok]
+                continue
+            parts = [p.strip() for p in line.split("+")]
+            if len(parts) != 2 or any(p not in groups for p in parts):
+                sys.exit(f"{fn}:{number}: expected 'group + group' with defined groups")
+            for a in groups[parts[0]]:
+                for b in groups[parts[1]]:
+                    if a + b not in seen:
+                        seen.add(a + b)
+                        names.append(a + b)
+    return names
+
+
 def sound_groups():
-    """Map each character to the index of its same-sound group."""
+    """Map each character to the index of its like-sounding group."""
     group = {}
     with open(os.path.join(CHARS, "same_sound.txt"), encoding="utf-8") as f:
         for i, line in enumerate(f):
@@ -141,67 +226,106 @@ def sound_groups():
     return group
 
 
-SOUND = None
+def stutters(name, groups):
+    """True when the two characters sound alike (亦依, 欣馨): the same syllable,
+    or one group of same_sound.txt."""
+    a, b = name
+    if a == b:
+        return True
+    if pinyin.syllables(a)[0][0] == pinyin.syllables(b)[0][0]:
+        return True
+    return a in groups and groups.get(b) == groups[a]
 
 
-def pairs(first, second, checker):
-    global SOUND
-    if SOUND is None:
-        SOUND = sound_groups()
-    out = []
-    for a in first:
-        for b in second:
-            name = a + b
-            if a == b or name in checker.block:
-                continue
-            if a in SOUND and SOUND.get(b) == SOUND[a]:
-                continue
-            out.append(name)
-    return out
-
-
-def double_table(sex, other_pool, checker, rng):
-    whole = tokens(f"{sex}_whole.txt")
+def whole_names(sex, checker, sound):
+    fn = f"{sex}_whole.txt"
+    whole = tokens(fn)
+    checker.check_list(fn, whole)
+    sound.prepare(whole)
     for name in whole:
         if len(name) != 2:
-            sys.exit(f"{sex}_whole.txt: '{name}' is not two characters")
-        if name in checker.block:
-            sys.exit(f"{sex}_whole.txt: '{name}' is on the blocklist")
-    checker.check_list(f"{sex}_whole.txt", whole)
-    lists = {}
-    for style in ("modern", "classic"):
-        for pos in ("first", "second"):
-            fn = f"{sex}_{pos}_{style}.txt"
-            lists[(style, pos)] = chars(fn)
-            checker.check_list(fn, lists[(style, pos)])
+            checker.errors.append(f"{fn}: '{name}' is not two characters")
+            continue
+        problem = sound.given_name_problem(name)
+        if problem:
+            checker.errors.append(f"{fn}: {problem}")
+    if FIRST_DOUBLE[sex] not in whole:
+        checker.errors.append(f"{fn}: lacks the first row's '{FIRST_DOUBLE[sex]}'")
     checker.done()
+    return whole
 
+
+def generated_names(sex, whole, other_pool, checker, sound):
+    """The grammar's names that pass every rule; those refused by the sound
+    check are returned apart, for the report."""
+    names = grammar(sex)
+    checker.check_list(f"{sex}_pairs.txt", names)
+    checker.done()
+    sound.prepare(names)
+    groups = sound_groups()
     whole_set = set(whole)
-    modern = [n for n in pairs(lists[("modern", "first")], lists[("modern", "second")], checker)
-              if n not in whole_set]
-    classic = [n for n in pairs(lists[("classic", "first")], lists[("classic", "second")], checker)
-               if n not in whole_set and n not in modern]
-    # A generated name that the other sex's lists also produce is ambiguous:
-    # keep it only if it is on this sex's curated whole list.
-    modern = [n for n in modern if n not in other_pool]
-    classic = [n for n in classic if n not in other_pool]
-
-    print(f"{sex}2: {len(whole)} whole, {len(modern)} modern and {len(classic)} classic pairs")
-    need = DOUBLE_ROWS - len(whole)
-    n_classic = min(len(classic), int(need * CLASSIC_SHARE))
-    n_modern = need - n_classic
-    if n_modern > len(modern):
-        sys.exit(f"{sex}: only {len(modern)} modern pairs for {n_modern} rows")
-    chosen = whole + rng.sample(modern, n_modern) + rng.sample(classic, n_classic)
-    rng.shuffle(chosen)
-    return interleave(chosen, rng)
+    kept, refused = [], []
+    for name in names:
+        # A name the other sex's lists also make is ambiguous; a curated whole
+        # name of this sex is kept all the same.
+        if name in whole_set or name in other_pool or stutters(name, groups):
+            continue
+        problem = sound.given_name_problem(name)
+        if problem:
+            refused.append(problem)
+            continue
+        kept.append(name)
+    return kept, refused
 
 
-def interleave(names, rng):
-    """Reorder so that a name shares its first character with none of the
-    previous 6 names and its second character with none of the previous 3."""
-    rest = list(names)
-    out = []
+def select(whole, candidates, rows, rng):
+    """The whole names, then candidates in rounds of a rising cap on the names
+    per character, so the load spreads over all characters; dated names stay
+    under their share. Within a round, names whose characters few other
+    candidates want come first: the much-wanted characters reach their cap
+    anyway, and the rarely wanted ones would otherwise stay unused."""
+    dated = dated_chars()
+    wanted = {}
+    for name in candidates:
+        for ch in set(name):
+            wanted[ch] = wanted.get(ch, 0) + 1
+    use = {}
+    chosen = []
+
+    def take(name):
+        chosen.append(name)
+        for ch in name:
+            use[ch] = use.get(ch, 0) + 1
+
+    for name in whole:
+        take(name)
+    dated_left = int(rows * GEN_MAX_DATED_SHARE) - sum(is_dated(n, dated) for n in chosen)
+    pending = list(candidates)
+    rng.shuffle(pending)
+    pending.sort(key=lambda name: max(wanted[ch] for ch in name))
+    for cap in range(4, GEN_MAX_NAMES_PER_CHAR + 1):
+        rest = []
+        for name in pending:
+            if len(chosen) == rows:
+                break
+            if any(use.get(ch, 0) >= cap for ch in name) or (is_dated(name, dated) and dated_left <= 0):
+                rest.append(name)
+                continue
+            take(name)
+            dated_left -= is_dated(name, dated)
+        pending = rest
+    if len(chosen) < rows:
+        sys.exit(f"only {len(chosen)} names for {rows} rows: widen the pair grammar")
+    return chosen
+
+
+def interleave(names, first, rng):
+    """The chosen first name, then the rest reordered so that a name shares its
+    first character with none of the previous 6 names and its second character
+    with none of the previous 3."""
+    rest = [n for n in names if n != first]
+    rng.shuffle(rest)
+    out = [first]
     while rest:
         pick = 0
         for k in range(min(len(rest), 400)):
@@ -213,43 +337,70 @@ def interleave(names, rng):
     return out
 
 
+def double_table(sex, other_pool, checker, sound, rng):
+    whole = whole_names(sex, checker, sound)
+    candidates, refused = generated_names(sex, whole, other_pool, checker, sound)
+    print(f"{sex}2: {len(whole)} whole names, {len(candidates)} pairs kept, "
+          f"{len(refused)} refused by the sound check")
+    if os.environ.get("NAMEGEN_VERBOSE"):
+        for problem in refused:
+            print("  " + problem)
+    return interleave(select(whole, candidates, DOUBLE_ROWS, rng), FIRST_DOUBLE[sex], rng)
+
+
 def generated_pool(sex):
-    out = set()
-    for style in ("modern", "classic"):
-        for a in chars(f"{sex}_first_{style}.txt"):
-            for b in chars(f"{sex}_second_{style}.txt"):
-                out.add(a + b)
-    return out | set(tokens(f"{sex}_whole.txt"))
+    return set(grammar(sex)) | set(tokens(f"{sex}_whole.txt"))
 
 
-def write(name, rows):
-    path = os.path.join(OUT, name)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        for row in rows:
-            f.write(row + "\n")
+def text_of(rows):
+    return "".join(row + "\n" for row in rows).encode("utf-8")
+
+
+def write(folder, name, rows):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(text_of(rows))
     print(f"{path}: {len(rows)} rows")
 
 
-def main():
+def differs(folder, name, rows):
+    path = os.path.join(folder, name)
+    try:
+        with open(path, "rb") as f:
+            same = f.read() == text_of(rows)
+    except OSError:
+        same = False
+    if not same:
+        print(f"{path} is not what the generator makes: rerun tools/namegen/generate.py")
+    return not same
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Generate the given-name lists.")
+    parser.add_argument("--out", default=OUT, help="folder to write the four lists to")
+    parser.add_argument("--compare", metavar="DIR", help="compare with the lists in DIR, write nothing")
+    args = parser.parse_args(argv)
+
     checker = Checker()
-    os.makedirs(OUT, exist_ok=True)
+    sound = sounds.SoundCheck()
     rng = random.Random(SEED)
 
     singles = {}
     for sex in ("male", "female"):
-        pool = chars(f"{sex}_single.txt")
-        checker.check_list(f"{sex}_single.txt", pool)
-        checker.done()
-        singles[sex] = single_table(pool, SINGLE_ROWS, rng)
+        singles[sex] = single_table(single_list(sex, checker, sound), FIRST_SINGLE[sex], SINGLE_ROWS, rng)
     doubles = {
-        "male": double_table("male", generated_pool("female"), checker, rng),
-        "female": double_table("female", generated_pool("male"), checker, rng),
+        "male": double_table("male", generated_pool("female"), checker, sound, rng),
+        "female": double_table("female", generated_pool("male"), checker, sound, rng),
     }
-    write("male1.txt", singles["male"])
-    write("female1.txt", singles["female"])
-    write("male2.txt", doubles["male"])
-    write("female2.txt", doubles["female"])
+    tables = {"male1.txt": singles["male"], "female1.txt": singles["female"],
+              "male2.txt": doubles["male"], "female2.txt": doubles["female"]}
+    if args.compare:
+        return 1 if sum(differs(args.compare, name, rows) for name, rows in tables.items()) else 0
+    os.makedirs(args.out, exist_ok=True)
+    for name, rows in tables.items():
+        write(args.out, name, rows)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

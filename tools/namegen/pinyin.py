@@ -1,0 +1,76 @@
+"""Pinyin readings of name characters, through ICU's Han-Latin transliterator.
+
+ICU is asked once for every character it has not seen yet (one `uconv` run
+for a whole batch; Debian package icu-devtools), and the answers are kept for
+the rest of the run. ICU gives a character its most frequent reading; a few
+characters are read otherwise in a given name, and NAME_READINGS says how.
+
+A syllable is a pair (letters, tone): letters without tone marks ('ü' kept),
+tone 1 to 4, or 0 for a neutral syllable.
+"""
+
+import shutil
+import subprocess
+import sys
+import unicodedata
+
+# Readings in a given name where ICU's first reading is another one.
+NAME_READINGS = {
+    "子": "zǐ",     # ICU: neutral zi, as in 孩子
+    "卓": "zhuó",   # ICU: zhuō
+    "拓": "tuò",    # ICU: tà (to take a rubbing)
+    "焘": "tāo",    # ICU: dào
+    "晟": "shèng",  # ICU: chéng
+    "媛": "yuán",   # ICU: yuàn
+    "勒": "lè",     # ICU: lēi
+    "莞": "wǎn",    # as in 莞尔; ICU: guǎn
+    "曾": "céng",   # as in 曾经 inside a name; the surname table reads Zēng
+}
+
+# Tone marks as Unicode combining characters, after NFD.
+TONE_MARKS = {"\u0304": 1, "\u0301": 2, "\u030c": 3, "\u0300": 4}
+
+_cache = {}
+
+
+def _ask_icu(chars):
+    if shutil.which("uconv") is None:
+        sys.exit("uconv not found: install Debian's icu-devtools (scripts/setup.sh does)")
+    text = "\n".join(chars) + "\n"
+    out = subprocess.run(["uconv", "-f", "utf-8", "-t", "utf-8", "-x", "Han-Latin"],
+                         input=text.encode("utf-8"), capture_output=True, check=True)
+    lines = out.stdout.decode("utf-8").split("\n")
+    for ch, reading in zip(chars, lines):
+        _cache[ch] = reading.strip()
+
+
+def prepare(texts):
+    """Looks up every character of texts not looked up yet, in one ICU run."""
+    missing = sorted({ch for t in texts for ch in t if ch not in _cache and ch not in NAME_READINGS})
+    if missing:
+        _ask_icu(missing)
+
+
+def marked(text):
+    """The tone-marked syllables of text, one per character ('yuè jìng')."""
+    prepare([text])
+    return " ".join(NAME_READINGS.get(ch) or _cache[ch] for ch in text)
+
+
+def syllable(s):
+    """('yue', 4) for 'yuè'; tone 0 for a syllable without a tone mark."""
+    tone = 0
+    letters = []
+    for c in unicodedata.normalize("NFD", s.strip().lower()):
+        if c in TONE_MARKS:
+            tone = TONE_MARKS[c]
+        elif c == "\u0308":          # keep ü apart from u
+            letters.append(c)
+        elif unicodedata.combining(c) == 0:
+            letters.append(c)
+    return unicodedata.normalize("NFC", "".join(letters)), tone
+
+
+def syllables(text):
+    """The syllables of text as (letters, tone) pairs, one per character."""
+    return [syllable(s) for s in marked(text).split()]

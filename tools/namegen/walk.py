@@ -1,0 +1,51 @@
+"""The rows that the start button visits, press after press.
+
+The program's random generator starts from state 0 at every program start and
+is never reseeded, and every press that reads a table draws 77 numbers from it,
+whatever the table. So the k-th press of a run visits the same rows of a table
+in every run, and the generator can place the single characters so that no
+press shows one character on two different rows. This module mirrors the
+program's generator and walk; a test of the program checks the two agree.
+"""
+
+ROWS_PER_PRESS = 11
+NAMES_PER_ROW = 7
+SINGLE_STEP_BOUND = 10   # the walk's step bound for the single-character tables
+DOUBLE_STEP_BOUND = 20   # and for the two-character tables
+
+
+def random_values(count, bound, state=0):
+    """The first count values of the program's Random(bound) after a start,
+    and the state after them."""
+    out = []
+    for _ in range(count):
+        state = (state * 134775813 + 1) & 0xFFFFFFFF
+        out.append((state * bound) >> 32)
+    return out, state
+
+
+def presses(count, bound, table_rows):
+    """For each of the first count presses of a run, the 77 rows (0-based, in
+    the order shown) that a press on a table of table_rows rows shows."""
+    out = []
+    state = 0
+    for _ in range(count):
+        values, state = random_values(ROWS_PER_PRESS * NAMES_PER_ROW, bound, state)
+        draws = iter(values)
+        row = 0
+        shown = []
+        for r in range(ROWS_PER_PRESS):
+            for k in range(NAMES_PER_ROW):
+                # The caption moves on by r, the k-th sub-item by r * k.
+                row = min(row + next(draws) + r * max(k, 1), table_rows - 1)
+                shown.append(row)
+        out.append(shown)
+    return out
+
+
+def repeats(press_rows, names):
+    """How many names of one press come from two or more different rows."""
+    rows_of = {}
+    for row in set(press_rows):
+        rows_of.setdefault(names[row], set()).add(row)
+    return sum(1 for rows in rows_of.values() if len(rows) > 1)
