@@ -34,7 +34,8 @@ QStringList ReadColumn(const char* table, const char* column) {
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         EXPECT_TRUE(db.open()) << TOLVANE_NAME_DATABASE;
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral("select %1 from %2").arg(QLatin1String(column), QLatin1String(table))));
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("select %1 from %2").arg(QLatin1String(column), QLatin1String(table))));
         while (q.next())
             values << q.value(0).toString();
     }
@@ -76,7 +77,8 @@ TEST(ShippedDatabaseTest, TwoCharacterTablesAreLongEnoughAndUnique) {
         std::set<QString> seen;
         for (int row = 0; row < names.size(); ++row) {
             ASSERT_TRUE(IsCjkName(names[row], 2)) << "row " << row + 1;
-            ASSERT_TRUE(seen.insert(names[row]).second) << names[row].toStdString() << " repeats at row " << row + 1;
+            ASSERT_TRUE(seen.insert(names[row]).second)
+                << names[row].toStdString() << " repeats at row " << row + 1;
         }
     }
 }
@@ -124,8 +126,8 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterFromTwoRows) {
                 const QString name = (*names)[row - 1];
                 const auto [at, inserted] = rowOf.emplace(name, row);
                 ASSERT_TRUE(inserted || at->second == row)
-                    << "press " << p + 1 << " shows " << name.toStdString() << " from rows " << at->second << " and "
-                    << row;
+                    << "press " << p + 1 << " shows " << name.toStdString() << " from rows " << at->second
+                    << " and " << row;
             }
         }
     }

@@ -37,7 +37,7 @@ import walk  # noqa: E402
 
 SEED = 20240602
 SINGLE_ROWS = 2100
-DOUBLE_ROWS = 2700
+DOUBLE_ROWS = 2680        # the longest walk of a press reaches row 2674
 
 # The rules the lists keep; check.py holds the shipped lists to them.
 MIN_GAP = 200                 # a single character recurs only after this many rows
