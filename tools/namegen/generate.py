@@ -47,9 +47,8 @@ MIN_DISTINCT_CHARS = 220      # in a two-character table
 MAX_DATED_SHARE = 0.10        # dated names in a two-character table
 MIN_SINGLE_CHARS = 280        # characters in a single-character list
 
-# The generator keeps some distance from the rules, so that a small edit of
-# a list does not break them.
-GEN_MAX_NAMES_PER_CHAR = 40
+# Dated names are kept well under their share, so that the classic whole
+# names can grow a little without breaking the rule.
 GEN_MAX_DATED_SHARE = 0.06
 
 # Row 1 is shown twice by the first press of every run: it gets a name that
@@ -303,7 +302,7 @@ def select(whole, candidates, rows, rng):
     pending = list(candidates)
     rng.shuffle(pending)
     pending.sort(key=lambda name: max(wanted[ch] for ch in name))
-    for cap in range(4, GEN_MAX_NAMES_PER_CHAR + 1):
+    for cap in range(4, MAX_NAMES_PER_CHAR + 1):
         rest = []
         for name in pending:
             if len(chosen) == rows:
