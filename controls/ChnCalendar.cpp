@@ -1,0 +1,412 @@
+#include "controls/ChnCalendar.h"
+
+#include "platform/Colors.h"
+#include "platform/DrawGrid.h"
+#include "platform/Fonts.h"
+#include "platform/Label.h"
+#include "platform/UpDown.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QPainter>
+#include <algorithm>
+
+using namespace MonthCalendar;
+
+namespace {
+
+// The calendar's designed size and the grid's place under the title.
+constexpr QSize kDefaultSize(313, 253);
+constexpr QRect kTitledGrid(8, 40, 298, 186);
+// What the grid leaves of the calendar: with the title 15 in width and 67 in height (the
+// title above, the status line below), without it a 2-pixel margin all round.
+constexpr int kTitledGridWidthLoss = 15;
+constexpr int kTitledGridHeightLoss = 67;
+constexpr int kBareGridMargin = 2;
+// Column 0 holds the week labels: narrow while they are hidden, wider when shown.
+constexpr int kWeekColumnHidden = 6;
+constexpr int kWeekColumnShown = 18;
+constexpr int kHeaderRowHeight = 18;
+
+// Point sizes at the 96 dots per inch the calendar is laid out for, as character heights.
+constexpr int PointsToPixels(int points) {
+    return -(points * 96 + 36) / 72;
+}
+
+struct LabelSpec {
+    const char* name;
+    QPoint pos;
+    const char* caption;
+    const char* face;
+    int points;
+    bool bold;
+    bool underline;
+    TColor color;
+    bool hand;
+};
+
+constexpr LabelSpec kTodayLabel{"TodayLabel", {272, 18}, "今天", "宋体", 9, false, true, clBlue, true};
+constexpr LabelSpec kMonthLabel{"MonthLabel", {34, 3}, "", "Arial", 24, true, false, 0xC08080, true};
+constexpr LabelSpec kMonthSuffixLabel{
+    "MonthSuffixLabel", {45, 20}, "月", "宋体", 9, false, false, clBlack, true};
+constexpr LabelSpec kYearLabel{"YearLabel", {120, 0}, "", "Arial Black", 22, false, false, clBlue, true};
+constexpr LabelSpec kYearSuffixLabel{"YearSuffixLabel", {205, 18}, "年", "宋体", 9, false, false,
+                                     clBlack,           true};
+constexpr LabelSpec kStatusLabel{"StatusLabel", {10, 236}, "", "宋体", 9, false, false, clGray, false};
+
+TLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+    auto* label = new TLabel(parent);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    QFont font = MakeFont(QString::fromUtf8(spec.face), PointsToPixels(spec.points), spec.bold);
+    font.setUnderline(spec.underline);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(spec.color));
+    label->setPalette(palette);
+    label->move(spec.pos);
+    label->SetCaption(QString::fromUtf8(spec.caption));
+    if (spec.hand)
+        label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+TColor LabelColor(const TLabel* label) {
+    return FromQColor(label->palette().color(QPalette::WindowText));
+}
+
+void SetLabelColor(TLabel* label, TColor c) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(c));
+    label->setPalette(palette);
+}
+
+QString FromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
+    resize(kDefaultSize);
+
+    MonthMenu = new QMenu(this);
+    MonthMenu->setObjectName(QStringLiteral("MonthMenu"));
+    YearMenu = new QMenu(this);
+    YearMenu->setObjectName(QStringLiteral("YearMenu"));
+
+    DayGrid = new TDrawGrid(this);
+    DayGrid->setObjectName(QStringLiteral("DayGrid"));
+    DayGrid->setGeometry(kTitledGrid);
+    DayGrid->SetColCount(GridColumns);
+    DayGrid->SetRowCount(GridRows);
+    DayGrid->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {
+        GridDrawCell(p, c, r, rect);
+    };
+    DayGrid->OnSelectCell = [this](int c, int r, bool& canSelect) { GridSelectCell(c, r, canSelect); };
+    DayGrid->OnMouseDown = [this](Qt::MouseButton, QPoint) { GridMouseDown(); };
+    DayGrid->OnClick = [this] { GridClick(); };
+
+    TodayLabel = MakeLabel(this, kTodayLabel);
+    TodayLabel->OnClick = [this] { TodayClick(); };
+    MonthLabel = MakeLabel(this, kMonthLabel);
+    MonthLabel->SetRightJustified(true);
+    MonthSuffixLabel = MakeLabel(this, kMonthSuffixLabel);
+    YearLabel = MakeLabel(this, kYearLabel);
+    YearSuffixLabel = MakeLabel(this, kYearSuffixLabel);
+    for (TLabel* label : {MonthLabel, MonthSuffixLabel}) {
+        label->OnClick = [this] { PopUpAtPointer(MonthMenu); };
+        label->SetPopupMenu(MonthMenu);
+    }
+    for (TLabel* label : {YearLabel, YearSuffixLabel}) {
+        label->OnClick = [this] { PopUpAtPointer(YearMenu); };
+        label->SetPopupMenu(YearMenu);
+    }
+    StatusLabel = MakeLabel(this, kStatusLabel);
+
+    MonthUpDown = new TUpDown(this);
+    MonthUpDown->setObjectName(QStringLiteral("MonthUpDown"));
+    MonthUpDown->move(60, 10);
+    MonthUpDown->SetMin(0);
+    MonthUpDown->SetMax(13);
+    MonthUpDown->OnClick = [this] { MonthUpDownClick(); };
+    YearUpDown = new TUpDown(this);
+    YearUpDown->setObjectName(QStringLiteral("YearUpDown"));
+    YearUpDown->move(220, 10);
+    YearUpDown->SetMin(MinYear);
+    YearUpDown->SetMax(MaxYear);
+    YearUpDown->OnClick = [this] { YearUpDownClick(); };
+
+    fontCnDate_ = MakeFont(QStringLiteral("宋体"), PointsToPixels(9));
+    fontDate_ = MakeFont(QStringLiteral("黑体"), PointsToPixels(9), true);
+
+    model_.OnMoveCurrentCell = [this](int col, int row) {
+        DayGrid->SetRow(row);
+        DayGrid->SetCol(col);
+    };
+    model_.OnChange = [this] {
+        ApplyModelState();
+        RenderBackground();
+        RepaintGrid();
+        if (OnChange)
+            OnChange(this);
+    };
+}
+
+TChnCalendar::~TChnCalendar() = default;
+
+void TChnCalendar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!windowCreated_)
+        CreateWnd();
+}
+
+void TChnCalendar::CreateWnd() {
+    windowCreated_ = true;
+    BuildMenus();
+    SetDateTime(Dates::Now());
+    ApplyShowTitle(true);
+}
+
+QString TChnCalendar::CnMonth() const {
+    return FromUtf8(model_.CnMonth());
+}
+QString TChnCalendar::CnDay() const {
+    return FromUtf8(model_.CnDay());
+}
+QString TChnCalendar::CnDate() const {
+    return FromUtf8(model_.CnDate());
+}
+
+void TChnCalendar::SetDateTime(TDateTime value) {
+    model_.SetDateTime(value);
+    // Also when the model refused the value or stopped early: the up-downs and the title never
+    // stay out of step with the shown date.
+    ApplyModelState();
+}
+
+// The up-downs, the title and the status line from the month model.
+void TChnCalendar::ApplyModelState() {
+    if (model_.YearUpDownPosition() == 0)
+        return; // no month yet
+    YearUpDown->SetPosition(model_.YearUpDownPosition());
+    MonthUpDown->SetPosition(model_.MonthUpDownPosition());
+    YearLabel->SetCaption(FromUtf8(model_.YearLabelCaption()));
+    MonthLabel->SetCaption(FromUtf8(model_.MonthLabelCaption()));
+    StatusLabel->SetCaption(FromUtf8(model_.StatusLabelCaption()));
+}
+
+void TChnCalendar::ApplyShowTitle(bool value) {
+    showTitle_ = value;
+    YearUpDown->setVisible(value);
+    MonthUpDown->setVisible(value);
+    if (value) {
+        DayGrid->setGeometry(kTitledGrid.left(), kTitledGrid.top(), width() - kTitledGridWidthLoss,
+                             height() - kTitledGridHeightLoss);
+        DayGrid->SetPopupMenu(nullptr);
+    } else {
+        DayGrid->setGeometry(kBareGridMargin, kBareGridMargin, width() - 2 * kBareGridMargin,
+                             height() - 2 * kBareGridMargin);
+        DayGrid->SetPopupMenu(YearMenu);
+        DayGrid->raise(); // without the title the grid covers the labels
+    }
+    LayoutGrid();
+    RenderBackground();
+    RepaintGrid();
+}
+
+// Rows 1 to 5 share the height below the header evenly and row 6 takes what is left; columns 1
+// to 7 share the width right of the week column and column 8 is a filler for the remainder.
+void TChnCalendar::LayoutGrid() {
+    const int rows = DayGrid->RowCount();
+    const int cols = DayGrid->ColCount();
+    const int clientHeight = DayGrid->height();
+    const int clientWidth = DayGrid->width();
+    const int h = (clientHeight - DayGrid->RowHeights(0)) / (rows - 1);
+    for (int r = 1; r < rows - 1; ++r)
+        DayGrid->SetRowHeights(r, h - 1);
+    DayGrid->SetRowHeights(rows - 1, clientHeight - (DayGrid->RowHeights(0) + (rows - 2) * (h - 1)));
+    const int w = (clientWidth - DayGrid->ColWidths(0)) / (cols - 2);
+    for (int c = 1; c < cols - 1; ++c)
+        DayGrid->SetColWidths(c, w - 1);
+    DayGrid->SetColWidths(cols - 1, clientWidth - (DayGrid->ColWidths(0) + (cols - 2) * (w - 1)));
+}
+
+// The week column narrow, the header row at its height, and the rest shared out.
+void TChnCalendar::ResetGridLayout() {
+    DayGrid->SetColWidths(0, kWeekColumnHidden);
+    DayGrid->SetRowHeights(0, kHeaderRowHeight);
+    LayoutGrid();
+}
+
+void TChnCalendar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ApplyShowTitle(showTitle_);
+    update();
+}
+
+void TChnCalendar::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    mousePressed_ = false;
+}
+
+void TChnCalendar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        update();
+}
+
+void TChnCalendar::RepaintGrid() {
+    DayGrid->update();
+}
+
+void TChnCalendar::SetGridColor(TColor& member, TColor c) {
+    member = c;
+    RepaintGrid();
+}
+
+void TChnCalendar::SetShowWeekNum(bool value) {
+    if (value == showWeekNum_)
+        return;
+    showWeekNum_ = value;
+    // Only column 0 changes; the other columns keep their widths until the next layout.
+    DayGrid->SetColWidths(0, value ? kWeekColumnShown : kWeekColumnHidden);
+    RepaintGrid();
+}
+
+void TChnCalendar::SetShowWeekNumLine(bool value) {
+    showWeekNumLine_ = value;
+    RepaintGrid();
+}
+
+void TChnCalendar::SetShowFrame(bool value) {
+    SetBackgroundValue(showFrame_, value);
+}
+void TChnCalendar::SetShowBackYearMonth(bool value) {
+    SetBackgroundValue(showBackYearMonth_, value);
+}
+
+void TChnCalendar::SetFontDate(const QFont& font) {
+    fontDate_ = font;
+    RepaintGrid();
+}
+
+void TChnCalendar::SetFontCnDate(const QFont& font) {
+    fontCnDate_ = font;
+    RepaintGrid();
+}
+
+void TChnCalendar::SetColorWeekNum(TColor c) {
+    colorWeekNum_ = c;
+    if (showWeekNum_)
+        RepaintGrid();
+}
+
+void TChnCalendar::SetColorShowFrame(TColor c) {
+    colorShowFrame_ = c;
+    if (showFrame_) {
+        RenderBackground();
+        update();
+    }
+}
+
+void TChnCalendar::SetBackGround(const QImage& picture) {
+    backGround_ = picture;
+    RenderBackground();
+    update();
+}
+
+void TChnCalendar::SetAlphaBlend(int value) {
+    SetBackgroundValue(alphaBlend_, std::clamp(value, 0, 255));
+}
+
+void TChnCalendar::SetColorDate(TColor c) {
+    model_.SetColorDate(c);
+}
+void TChnCalendar::SetColorCnDate(TColor c) {
+    model_.SetColorCnDate(c);
+}
+void TChnCalendar::SetColorHoliday(TColor c) {
+    model_.SetColorHoliday(c);
+}
+void TChnCalendar::SetColorLunarHolDay(TColor c) {
+    model_.SetColorLunarHolDay(c);
+}
+void TChnCalendar::SetColorCnHolDay(TColor c) {
+    model_.SetColorCnHolDay(c);
+}
+
+TColor TChnCalendar::ColorTitleToday() const {
+    return LabelColor(TodayLabel);
+}
+void TChnCalendar::SetColorTitleToday(TColor c) {
+    SetLabelColor(TodayLabel, c);
+}
+TColor TChnCalendar::ColorTitleMonth() const {
+    return LabelColor(MonthLabel);
+}
+void TChnCalendar::SetColorTitleMonth(TColor c) {
+    SetLabelColor(MonthLabel, c);
+}
+TColor TChnCalendar::ColorTitleYear() const {
+    return LabelColor(YearLabel);
+}
+void TChnCalendar::SetColorTitleYear(TColor c) {
+    SetLabelColor(YearLabel, c);
+}
+TColor TChnCalendar::ColorTitleSelected() const {
+    return LabelColor(StatusLabel);
+}
+void TChnCalendar::SetColorTitleSelected(TColor c) {
+    SetLabelColor(StatusLabel, c);
+}
+
+void TChnCalendar::GridMouseDown() {
+    mousePressed_ = true;
+}
+
+// The week column, the filler, the header, empty cells and the information cells are never
+// chosen; a day cell writes its date (at 00:00), which rebuilds the month.
+void TChnCalendar::GridSelectCell(int col, int row, bool& canSelect) {
+    if (model_.MovingSelection())
+        return; // the model's own move
+    canSelect = false;
+    const int n = GridToCell(col, row);
+    if (n < 1 || n > LastDayCell || !model_.Cells(n).InUse)
+        return;
+    canSelect = true;
+    try {
+        int y = 0;
+        int m = 0;
+        int d = 0;
+        Dates::DecodeDate(model_.DateTime(), y, m, d);
+        SetDateTime(Dates::EncodeDate(y, m, model_.Cells(n).Day));
+        if (OnDateClick && mousePressed_)
+            OnDateClick(this);
+    } catch (...) {
+        SetDateTime(Dates::Now());
+    }
+}
+
+// A click that ends on the chosen cell picks the date.
+void TChnCalendar::GridClick() {
+    int col = 0;
+    int row = 0;
+    if (!DayGrid->MouseToCell(DayGrid->mapFromGlobal(QCursor::pos()), col, row))
+        return;
+    if (col == DayGrid->Col() && row == DayGrid->Row() && OnDateSelect)
+        OnDateSelect(this);
+}
+
+// The background behind the grid and the title. The frame, the big year and month numbers and
+// the blended picture are drawn by the background painter; until then the calendar is plain.
+void TChnCalendar::RenderBackground() {}
+
+void TChnCalendar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(clWindow));
+    if (showFrame_) {
+        painter.setPen(ToQColor(colorShowFrame_));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
