@@ -1,0 +1,78 @@
+// A month change of the month calendar at its default size, offscreen: the month model rebuilt,
+// applied to the up-downs, title and status, and the grid repainted in full; and the parts of it
+// on their own, to show where the time goes.
+
+#include "controls/ChnCalendar.h"
+#include "platform/DrawGrid.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Months of 1901 to 2100 in turn, each on its 15th, so every step is a real month change.
+class MonthWalk {
+public:
+    TDateTime Next() {
+        const TDateTime date = Dates::EncodeDate(1901 + index_ / 12, 1 + index_ % 12, 15);
+        index_ = (index_ + 1) % (200 * 12);
+        return date;
+    }
+
+private:
+    int index_ = 0;
+};
+
+struct ShownCalendar {
+    ShownCalendar() {
+        calendar.show();
+        if (!QTest::qWaitForWindowExposed(&calendar))
+            qFatal("the calendar was not exposed");
+        grid = calendar.findChild<TDrawGrid*>(QStringLiteral("DayGrid"));
+    }
+    TChnCalendar calendar;
+    TDrawGrid* grid = nullptr;
+};
+
+void BM_MonthChange(benchmark::State& state) {
+    ShownCalendar shown;
+    MonthWalk walk;
+    for (auto _ : state) {
+        shown.calendar.SetDateTime(walk.Next());
+        shown.grid->repaint(); // the full repaint, drawn now rather than at the next event loop turn
+    }
+}
+BENCHMARK(BM_MonthChange)->Unit(benchmark::kMicrosecond);
+
+// The rebuild and its application to the children, without the repaint.
+void BM_MonthChangeWithoutRepaint(benchmark::State& state) {
+    ShownCalendar shown;
+    MonthWalk walk;
+    for (auto _ : state)
+        shown.calendar.SetDateTime(walk.Next());
+    QApplication::processEvents();
+}
+BENCHMARK(BM_MonthChangeWithoutRepaint)->Unit(benchmark::kMicrosecond);
+
+// The repaint alone: 63 cells drawn.
+void BM_GridRepaint(benchmark::State& state) {
+    ShownCalendar shown;
+    shown.calendar.SetDateTime(Dates::EncodeDate(2024, 2, 10));
+    for (auto _ : state)
+        shown.grid->repaint();
+}
+BENCHMARK(BM_GridRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
