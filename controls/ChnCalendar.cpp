@@ -1,5 +1,6 @@
 #include "controls/ChnCalendar.h"
 
+#include "controls/CalendarFonts.h"
 #include "platform/Colors.h"
 #include "platform/DrawGrid.h"
 #include "platform/Fonts.h"
@@ -28,11 +29,6 @@ constexpr int kBareGridMargin = 2;
 constexpr int kWeekColumnHidden = 6;
 constexpr int kWeekColumnShown = 18;
 constexpr int kHeaderRowHeight = 18;
-
-// Point sizes at the 96 dots per inch the calendar is laid out for, as character heights.
-constexpr int PointsToPixels(int points) {
-    return -(points * 96 + 36) / 72;
-}
 
 struct LabelSpec {
     const char* name;
@@ -137,7 +133,7 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     YearUpDown->SetMax(MaxYear);
     YearUpDown->OnClick = [this] { YearUpDownClick(); };
 
-    fontCnDate_ = MakeFont(QStringLiteral("宋体"), PointsToPixels(9));
+    fontCnDate_ = SongFont9();
     fontDate_ = MakeFont(QStringLiteral("黑体"), PointsToPixels(9), true);
 
     model_.OnMoveCurrentCell = [this](int col, int row) {
@@ -396,17 +392,4 @@ void TChnCalendar::GridClick() {
         return;
     if (col == DayGrid->Col() && row == DayGrid->Row() && OnDateSelect)
         OnDateSelect(this);
-}
-
-// The background behind the grid and the title. The frame, the big year and month numbers and
-// the blended picture are drawn by the background painter; until then the calendar is plain.
-void TChnCalendar::RenderBackground() {}
-
-void TChnCalendar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(clWindow));
-    if (showFrame_) {
-        painter.setPen(ToQColor(colorShowFrame_));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }

@@ -23,6 +23,13 @@ class TChnCalendar;
 
 using TCalendarNotifyEvent = std::function<void(TChnCalendar* sender)>;
 
+// Called before the default drawing of a day cell's number or Chinese line. `canvas` paints on
+// the cell, origin at its top-left corner, with the font and pen of the text about to be drawn;
+// `r` is the whole cell. The handler may draw, change the font or pen, replace `text`, or set
+// `defaultDraw` to false to suppress the default drawing of the text.
+using TDrawDateCellEvent = std::function<void(TChnCalendar* sender, int day, QPainter& canvas, const QRect& r,
+                                              bool selected, QString& text, bool& defaultDraw)>;
+
 class TChnCalendar : public QWidget {
     Q_OBJECT
 public:
@@ -129,9 +136,16 @@ public:
     TCalendarNotifyEvent OnChange;
     TCalendarNotifyEvent OnDateSelect;
     TCalendarNotifyEvent OnDateClick;
+    // Owner drawing of a day cell's number and of its Chinese line.
+    TDrawDateCellEvent OnDrawDateCell;
+    TDrawDateCellEvent OnDrawCnDateCell;
 
     // The month as the grid shows it.
     const MonthCalendar::TMonthModel& Model() const { return model_; }
+    // The rendered background (control-sized, at the device pixel ratio) and the placed picture
+    // before its blend (empty without a picture).
+    const QImage& Background() const { return BackBitmap; }
+    const QImage& PlacedPicture() const { return PictureBitmap; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -156,6 +170,10 @@ private:
     void GridMouseDown();
     void GridClick();
     void GridDrawCell(QPainter& painter, int col, int row, const QRect& rect);
+    void DrawHeaderCell(QPainter& canvas, int col, int w, int h);
+    void DrawWeekNumberCell(QPainter& canvas, int row, int w, int h);
+    void DrawDayCell(QPainter& canvas, int col, int row, int w, int h);
+    void PlacePicture();
 
     // Navigation: the menus and the handlers of the today link, the up-downs and the menus.
     void BuildMenus();
@@ -204,6 +222,10 @@ private:
     TColor colorTitleConstellation_ = clBlack;
     TColor colorTitleAnimalsYear_ = clBlack;
     QImage backGround_;
+    // The background, the picture placed for its blend, and one cell being composed.
+    QImage BackBitmap;
+    QImage PictureBitmap;
+    QImage CellBitmap;
     bool center_ = false;
     bool stretch_ = false;
     bool transparent_ = false;
