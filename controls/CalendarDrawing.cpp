@@ -89,30 +89,29 @@ bool FitPictureRect(int picW, int picH, int boxW, int boxH, bool center, QRect& 
 
 void BlendBitmap(QImage& dest, QImage& source, QPoint origin, int alpha, TColor keyColor) {
     const int a = alpha % 100;
-    if (dest.format() != QImage::Format_BGR888)
-        dest = dest.convertToFormat(QImage::Format_BGR888);
-    if (source.format() != QImage::Format_BGR888)
-        source = source.convertToFormat(QImage::Format_BGR888);
+    if (dest.format() != QImage::Format_RGB32)
+        dest = dest.convertToFormat(QImage::Format_RGB32);
+    if (source.format() != QImage::Format_RGB32)
+        source = source.convertToFormat(QImage::Format_RGB32);
     if (source.isNull() || dest.isNull())
         return;
+    const auto colorOf = [](QRgb p) { return RGBColor(qRed(p), qGreen(p), qBlue(p)); };
     if (keyColor == -1)
-        keyColor = PixelToColor(source.constScanLine(0));
+        keyColor = colorOf(source.pixel(0, 0));
+    const auto mix = [a](int d, int s) { return ClampByte(((100 - a) * d + a * s) / 100); };
     for (int y = 0; y < source.height(); ++y) {
         const int dy = origin.y() + y;
         if (dy < 0 || dy >= dest.height())
             continue;
-        const std::uint8_t* s = source.constScanLine(y);
-        std::uint8_t* d = dest.scanLine(dy);
+        const auto* s = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* d = reinterpret_cast<QRgb*>(dest.scanLine(dy));
         for (int x = 0; x < source.width(); ++x) {
             const int dx = origin.x() + x;
-            if (dx < 0 || dx >= dest.width())
+            if (dx < 0 || dx >= dest.width() || colorOf(s[x]) == keyColor)
                 continue;
-            const std::uint8_t* sp = s + 3 * x;
-            if (PixelToColor(sp) == keyColor)
-                continue;
-            std::uint8_t* dp = d + 3 * dx;
-            for (int channel = 0; channel < 3; ++channel)
-                dp[channel] = ClampByte(((100 - a) * dp[channel] + a * sp[channel]) / 100);
+            const QRgb dp = d[dx];
+            d[dx] =
+                qRgb(mix(qRed(dp), qRed(s[x])), mix(qGreen(dp), qGreen(s[x])), mix(qBlue(dp), qBlue(s[x])));
         }
     }
 }

@@ -27,14 +27,16 @@ QString WeekDayCaption(int column, bool longName);
 // 255 above 255, 0 below 0.
 std::uint8_t ClampByte(int value);
 
-// The colour of a 24-bit pixel whose bytes lie in memory in the order blue, green, red.
+// The colour of a 24-bit pixel whose bytes lie in memory in the order blue, green, red, as a
+// 24-bit scan line holds them.
 TColor PixelToColor(const std::uint8_t* bgr);
 
 // The largest rectangle with the picture's aspect ratio that fits the box, at the origin or
 // centred in it. False, and `r` untouched, for a picture without width or height.
 bool FitPictureRect(int picW, int picH, int boxW, int boxH, bool center, QRect& r);
 
-// Blends `source` onto `dest` (both converted to 24 bits per pixel) with the source's top-left
+// Blends `source` onto `dest` (both converted to 32-bit RGB, the painter's fast format) with the
+// source's top-left
 // corner at `origin`: each channel becomes ((100 - a) * dest + a * source) / 100 with
 // a = alpha mod 100, except where the source pixel has the key colour, which is left out. A key
 // of -1 stands for the colour of the source's pixel (0, 0).

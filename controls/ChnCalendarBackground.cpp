@@ -35,8 +35,8 @@ QFont BigNumberFont(const QFont& controlFont, int points) {
 void SizeImage(QImage& image, const QWidget* widget) {
     const qreal ratio = widget->devicePixelRatioF();
     const QSize pixels = widget->size() * ratio;
-    if (image.size() != pixels || image.format() != QImage::Format_BGR888)
-        image = QImage(pixels, QImage::Format_BGR888);
+    if (image.size() != pixels || image.format() != QImage::Format_RGB32)
+        image = QImage(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
 }
 

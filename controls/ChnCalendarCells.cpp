@@ -41,7 +41,7 @@ void TChnCalendar::GridDrawCell(QPainter& painter, int col, int row, const QRect
     const QRect under(QPointF((rect.topLeft() + DayGrid->pos()) * ratio).toPoint(),
                       QSizeF(rect.size() * ratio).toSize());
     if (BackBitmap.isNull()) {
-        CellBitmap = QImage(under.size(), QImage::Format_BGR888);
+        CellBitmap = QImage(under.size(), QImage::Format_RGB32);
         CellBitmap.fill(Qt::white);
     } else {
         CellBitmap = BackBitmap.copy(under);
