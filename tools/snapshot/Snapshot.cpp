@@ -1,45 +1,19 @@
 // Developer tool: renders the main window to a PNG for the documentation, after a press of the
-// start button with the family name, sex and name length given on the command line; or the
-// month calendar on a date.
+// start button with the family name, sex and name length given on the command line.
 //
 //   QT_QPA_PLATFORM=offscreen tolvane-snapshot OUTPUT.png [FAMILY SEX LENGTH]
-//   QT_QPA_PLATFORM=offscreen tolvane-snapshot --calendar OUTPUT.png YYYY-MM-DD
 
 #include "app/Unit1.h"
-#include "controls/ChnCalendar.h"
-#include "platform/ErrorBox.h"
 #include "platform/FlatButton.h"
 #include "platform/FlatComboBox.h"
 #include "platform/FlatEdit.h"
+#include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QPixmap>
 #include <cstdio>
-
-namespace {
-
-int SaveCalendar(const QString& output, const QString& dateText) {
-    const QDate date = QDate::fromString(dateText, Qt::ISODate);
-    TDateTime value = 0.0;
-    if (!date.isValid() || !Dates::TryEncodeDate(date.year(), date.month(), date.day(), value)) {
-        std::fprintf(stderr, "tolvane-snapshot: %s is no date\n", qPrintable(dateText));
-        return 2;
-    }
-    TChnCalendar calendar;
-    calendar.show();
-    calendar.SetDateTime(value);
-    QApplication::processEvents();
-    if (!calendar.grab().save(output)) {
-        std::fprintf(stderr, "tolvane-snapshot: cannot write %s\n", qPrintable(output));
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -52,11 +26,8 @@ int main(int argc, char* argv[]) {
         failed = true;
     });
     const QStringList args = QApplication::arguments();
-    if (args.size() == 4 && args[1] == QStringLiteral("--calendar"))
-        return SaveCalendar(args[2], args[3]);
     if (args.size() != 2 && args.size() != 5) {
-        std::fprintf(stderr, "usage: tolvane-snapshot OUTPUT.png [FAMILY SEX LENGTH]\n"
-                             "       tolvane-snapshot --calendar OUTPUT.png YYYY-MM-DD\n");
+        std::fprintf(stderr, "usage: tolvane-snapshot OUTPUT.png [FAMILY SEX LENGTH]\n");
         return 2;
     }
     TForm1 form;
