@@ -1,6 +1,7 @@
 // A month change of the month calendar at its default size, offscreen: the month model rebuilt,
-// applied to the up-downs, title and status, and the grid repainted in full; and the parts of it
-// on their own, to show where the time goes.
+// applied to the up-downs, title and status, the background rendered, and the grid repainted in
+// full; the parts of it on their own, to show where the time goes; and a background render with
+// a control-sized picture blended.
 
 #include "controls/ChnCalendar.h"
 #include "platform/DrawGrid.h"
@@ -64,6 +65,21 @@ void BM_GridRepaint(benchmark::State& state) {
         shown.grid->repaint();
 }
 BENCHMARK(BM_GridRepaint)->Unit(benchmark::kMicrosecond);
+
+// One background render with a control-sized picture placed and blended (a change of the alpha
+// renders again).
+void BM_RenderBackgroundWithPicture(benchmark::State& state) {
+    ShownCalendar shown;
+    QImage picture(shown.calendar.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
+    shown.calendar.SetBackGround(picture);
+    int alpha = 40;
+    for (auto _ : state)
+        shown.calendar.SetAlphaBlend(alpha ^= 1);
+}
+BENCHMARK(BM_RenderBackgroundWithPicture)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
