@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/NameGenerator.h"
 #include "app/NameStore.h"
+#include "controls/ChnCalendarPicker.h"
 #include "platform/Colors.h"
 #include "platform/ErrorBox.h"
 #include "platform/FlatButton.h"
@@ -28,7 +29,8 @@ constexpr QPoint kPosition(104, 123);
 constexpr int kListColumns = 7;
 constexpr int kListColumnWidth = 84;
 
-template <typename Widget> Widget* Place(Widget* w, const char* name, int left, int top, int width, int height) {
+template <typename Widget>
+Widget* Place(Widget* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QLatin1String(name));
     w->setGeometry(left, top, width, height);
     return w;
@@ -40,7 +42,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int le
     return Place(label, name, left, top, width, std::max(13, label->sizeHint().height()));
 }
 
-TFlatComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+TFlatComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int left, int top,
+                            int width) {
     auto* box = Place(new TFlatComboBox(parent), name, left, top, width, 21);
     box->SetColor(clWindow);
     box->SetColorArrowBackground(clInfoBk);
@@ -78,7 +81,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TForm1::~TForm1() { ADOQuery1->Close(); }
+TForm1::~TForm1() {
+    ADOQuery1->Close();
+}
 
 void TForm1::CreateComponents() {
     ADOConnection1 = new TADOConnection(this);
@@ -119,7 +124,12 @@ void TForm1::CreateComponents() {
     Label3 = MakeLabel(box, "Label3", "名字字数：", 352, 24, 60);
     FlatComboBox2 = MakeComboBox(box, "FlatComboBox2", "三字", 432, 24, 49);
     Label4 = MakeLabel(box, "Label4", "宝宝生日：", 16, 64, 60);
-    // The birth-date picker takes its place at (80, 64), 170 x 21, between these two.
+    // The birth date: shown and edited, read by nothing.
+    ChnCalendarPicker1 = Place(new TChnCalendarPicker(box), "ChnCalendarPicker1", 80, 64, 170, 21);
+    ChnCalendarPicker1->SetFrameColor(clBlack);
+    ChnCalendarPicker1->SetCnDateColor(clGreen);
+    ChnCalendarPicker1->SetButtonColor(clPurple);
+    ChnCalendarPicker1->SetCtl3D(true);
     FlatComboBox3 = MakeComboBox(box, "FlatComboBox3", "11", 256, 64, 41);
     Label5 = MakeLabel(box, "Label5", "时", 312, 64, 12);
     Label6 = MakeLabel(box, "Label6", "生辰八字：", 352, 64, 60);
@@ -137,7 +147,13 @@ void TForm1::CreateComponents() {
     // Tab order: the list, then the group's fields, then the buttons from left to right.
     QWidget::setTabOrder(ListView1, FlatEdit1);
     QWidget::setTabOrder(FlatEdit1, FlatComboBox1);
-    QWidget::setTabOrder(FlatComboBox1, FlatComboBox2);
+    // The picker's fields take its place among them.
+    QWidget::setTabOrder(FlatComboBox1, ChnCalendarPicker1->findChild<QWidget*>(QStringLiteral("YearEdit")));
+    QWidget::setTabOrder(ChnCalendarPicker1->findChild<QWidget*>(QStringLiteral("YearEdit")),
+                         ChnCalendarPicker1->findChild<QWidget*>(QStringLiteral("MonthEdit")));
+    QWidget::setTabOrder(ChnCalendarPicker1->findChild<QWidget*>(QStringLiteral("MonthEdit")),
+                         ChnCalendarPicker1->findChild<QWidget*>(QStringLiteral("DayEdit")));
+    QWidget::setTabOrder(ChnCalendarPicker1->findChild<QWidget*>(QStringLiteral("DayEdit")), FlatComboBox2);
     QWidget::setTabOrder(FlatComboBox2, FlatComboBox3);
     QWidget::setTabOrder(FlatComboBox3, FlatButton1);
     QWidget::setTabOrder(FlatButton1, FlatButton2);
@@ -147,7 +163,8 @@ void TForm1::CreateComponents() {
     QWidget::setTabOrder(FlatButton5, FlatButton6);
 
     const auto connectGuarded = [this](TFlatButton* button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
     };
     connectGuarded(FlatButton1, &TForm1::FlatButton1Click);
     connectGuarded(FlatButton2, &TForm1::FlatButton2Click);
@@ -166,11 +183,13 @@ void TForm1::CreateMenu() {
     N1 = naming->menuAction(); // opens its submenu, nothing else
     N1->setObjectName(QStringLiteral("N1"));
 
-    const auto addItem = [this](QWidget* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+    const auto addItem = [this](QWidget* menu, const char* name, const char* caption,
+                                void (TForm1::*handler)()) {
         auto* action = new QAction(QString::fromUtf8(caption), menu);
         action->setObjectName(QLatin1String(name));
         menu->addAction(action);
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
         return action;
     };
     N5 = addItem(naming, "N5", "定字起名", &TForm1::N5Click);
@@ -217,22 +236,49 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept(); // closing the main window still ends the program
 }
 
-void TForm1::FormClose() { OpenHomePage(); }
-
-void TForm1::FlatButton1Click() {
-    SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1, ListView1->Items());
+void TForm1::FormClose() {
+    OpenHomePage();
 }
 
-void TForm1::OpenHomePage() { ShellOpenUrl(this, QString::fromLatin1(HomePageUrl)); }
+void TForm1::FlatButton1Click() {
+    SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1,
+                 ListView1->Items());
+}
 
-void TForm1::FlatButton2Click() { OpenHomePage(); }
-void TForm1::FlatButton3Click() { OpenHomePage(); }
-void TForm1::FlatButton4Click() { OpenHomePage(); }
-void TForm1::FlatButton5Click() { OpenHomePage(); }
-void TForm1::FlatButton6Click() { OpenHomePage(); }
-void TForm1::N2Click() { OpenHomePage(); }
-void TForm1::N3Click() { OpenHomePage(); }
-void TForm1::N4Click() { OpenHomePage(); }
-void TForm1::N5Click() { OpenHomePage(); }
-void TForm1::N6Click() { OpenHomePage(); }
-void TForm1::N7Click() { OpenHomePage(); }
+void TForm1::OpenHomePage() {
+    ShellOpenUrl(this, QString::fromLatin1(HomePageUrl));
+}
+
+void TForm1::FlatButton2Click() {
+    OpenHomePage();
+}
+void TForm1::FlatButton3Click() {
+    OpenHomePage();
+}
+void TForm1::FlatButton4Click() {
+    OpenHomePage();
+}
+void TForm1::FlatButton5Click() {
+    OpenHomePage();
+}
+void TForm1::FlatButton6Click() {
+    OpenHomePage();
+}
+void TForm1::N2Click() {
+    OpenHomePage();
+}
+void TForm1::N3Click() {
+    OpenHomePage();
+}
+void TForm1::N4Click() {
+    OpenHomePage();
+}
+void TForm1::N5Click() {
+    OpenHomePage();
+}
+void TForm1::N6Click() {
+    OpenHomePage();
+}
+void TForm1::N7Click() {
+    OpenHomePage();
+}

@@ -9,6 +9,7 @@ class QLabel;
 class QMenu;
 class TADOConnection;
 class TADOQuery;
+class TChnCalendarPicker;
 class TFlatButton;
 class TFlatComboBox;
 class TFlatEdit;
@@ -40,6 +41,7 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* Label6;
+    TChnCalendarPicker* ChnCalendarPicker1;
     TFlatComboBox* FlatComboBox2;
     TFlatButton* FlatButton1;
     TFlatButton* FlatButton2;
