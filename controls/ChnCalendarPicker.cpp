@@ -241,9 +241,11 @@ void TChnCalendarPicker::OpenDropDown() {
     TDateTime seed = 0.0;
     if (!Dates::TryEncodeDate(y, m, d, seed))
         seed = now;
-    calendar_->SetDateTime(seed);
     PlaceDropDown(DropDownForm, this);
+    // Shown before it is seeded: the calendar's own first showing sets today, and the seed must
+    // come after that. Nothing is painted in between.
     DropDownForm->show();
+    calendar_->SetDateTime(seed);
     DropDownForm->raise();
     DropDownForm->activateWindow();
 }
@@ -251,11 +253,9 @@ void TChnCalendarPicker::OpenDropDown() {
 // Left-aligned one pixel below the field; moved left, or opened upward when there is more room
 // above, or narrowed and shortened, so that it stays inside the work area. Every opening starts
 // from the designed size, so a window shortened once near an edge is whole again elsewhere.
-void TChnCalendarPicker::PlaceDropDown(QWidget* form, const QWidget* picker) {
-    const QRect wa = DesktopWorkArea(picker);
-    const QPoint s = picker->mapToGlobal(QPoint(0, 0));
-    QRect f(QPoint(s.x(), s.y() + picker->height() + 1), kDropDownSize);
-    // Work-area edges as the exclusive right and bottom.
+QRect TChnCalendarPicker::DropDownRect(const QRect& wa, QPoint s, int fieldHeight) {
+    QRect f(QPoint(s.x(), s.y() + fieldHeight + 1), kDropDownSize);
+    // The work area's right and bottom edges, exclusive.
     const int waRight = wa.left() + wa.width();
     const int waBottom = wa.top() + wa.height();
     if (wa.width() < f.width())
@@ -264,7 +264,7 @@ void TChnCalendarPicker::PlaceDropDown(QWidget* form, const QWidget* picker) {
         f.moveLeft(waRight - f.width());
     if (f.left() < wa.left())
         f.moveLeft(wa.left());
-    if (f.top() + f.height() > waBottom && s.y() - wa.top() > waBottom - s.y() - picker->height())
+    if (f.top() + f.height() > waBottom && s.y() - wa.top() > waBottom - s.y() - fieldHeight)
         f.moveTop(s.y() - f.height());
     if (f.top() < wa.top()) {
         f.setHeight(f.height() - (wa.top() - f.top()));
@@ -272,7 +272,12 @@ void TChnCalendarPicker::PlaceDropDown(QWidget* form, const QWidget* picker) {
     }
     if (f.top() + f.height() > waBottom)
         f.setHeight(waBottom - f.top());
-    form->setGeometry(f);
+    return f;
+}
+
+void TChnCalendarPicker::PlaceDropDown(QWidget* form, const QWidget* picker) {
+    form->setGeometry(
+        DropDownRect(DesktopWorkArea(picker), picker->mapToGlobal(QPoint(0, 0)), picker->height()));
 }
 
 void TChnCalendarPicker::CalendarDateSelect() {

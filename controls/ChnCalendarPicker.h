@@ -58,6 +58,8 @@ public:
     void OpenDropDown();
     // Places `form` under `picker` inside the desktop work area, from the form's designed size.
     static void PlaceDropDown(QWidget* form, const QWidget* picker);
+    // Where the drop-down goes for a field whose top-left corner is at `fieldOrigin` on the screen.
+    static QRect DropDownRect(const QRect& workArea, QPoint fieldOrigin, int fieldHeight);
 
 protected:
     void showEvent(QShowEvent* event) override;
