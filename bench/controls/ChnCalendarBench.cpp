@@ -4,6 +4,7 @@
 // a control-sized picture blended.
 
 #include "controls/ChnCalendar.h"
+#include "controls/ChnCalendarPicker.h"
 #include "platform/DrawGrid.h"
 #include "platform/Fonts.h"
 
@@ -80,6 +81,23 @@ void BM_RenderBackgroundWithPicture(benchmark::State& state) {
         shown.calendar.SetAlphaBlend(alpha ^= 1);
 }
 BENCHMARK(BM_RenderBackgroundWithPicture)->Unit(benchmark::kMicrosecond);
+
+// Opening the date picker's drop-down: the seed, the month rebuilt, the window placed and shown,
+// and its first paint.
+void BM_OpenDropDown(benchmark::State& state) {
+    TChnCalendarPicker picker;
+    picker.show();
+    MonthWalk walk;
+    for (auto _ : state) {
+        picker.SetDateTime(walk.Next()); // each opening shows another month
+        picker.OpenDropDown();
+        picker.DropDown()->repaint();
+        state.PauseTiming();
+        picker.DropDown()->hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenDropDown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
