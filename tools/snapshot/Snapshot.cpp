@@ -1,8 +1,11 @@
-// Developer tool: renders the main window to a PNG for the documentation, after a press of the
-// start button with the family name, sex and name length given on the command line.
+// Developer and build tool: renders the main window to a PNG for the documentation, after a
+// press of the start button with the family name, sex and name length given on the command
+// line; or the program's icon at one size, for the desktop installation.
 //
 //   QT_QPA_PLATFORM=offscreen tolvane-snapshot OUTPUT.png [FAMILY SEX LENGTH]
+//   QT_QPA_PLATFORM=offscreen tolvane-snapshot --icon OUTPUT.png SIZE
 
+#include "app/AppIcon.h"
 #include "app/Unit1.h"
 #include "platform/FlatButton.h"
 #include "platform/FlatComboBox.h"
@@ -26,8 +29,17 @@ int main(int argc, char* argv[]) {
         failed = true;
     });
     const QStringList args = QApplication::arguments();
+    if (args.size() == 4 && args[1] == QStringLiteral("--icon")) {
+        const int size = args[3].toInt();
+        if (size <= 0 || !MakeAppIcon().pixmap(size, size).save(args[2])) {
+            std::fprintf(stderr, "tolvane-snapshot: cannot write the icon %s\n", qPrintable(args[2]));
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() != 2 && args.size() != 5) {
-        std::fprintf(stderr, "usage: tolvane-snapshot OUTPUT.png [FAMILY SEX LENGTH]\n");
+        std::fprintf(stderr, "usage: tolvane-snapshot OUTPUT.png [FAMILY SEX LENGTH]\n"
+                             "       tolvane-snapshot --icon OUTPUT.png SIZE\n");
         return 2;
     }
     TForm1 form;
