@@ -7,10 +7,10 @@
 
 #include "app/AppIcon.h"
 #include "app/Unit1.h"
+#include "platform/ErrorBox.h"
 #include "platform/FlatButton.h"
 #include "platform/FlatComboBox.h"
 #include "platform/FlatEdit.h"
-#include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
 
