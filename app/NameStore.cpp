@@ -6,14 +6,19 @@
 
 namespace {
 
-QString Quoted(const QString& text) { return QStringLiteral("“%1”").arg(text); }
+QString Quoted(const QString& text) {
+    return QStringLiteral("“%1”").arg(text);
+}
 
 } // namespace
 
 TADOConnection::TADOConnection(QObject* parent)
-    : QObject(parent), connectionName_(QStringLiteral("tolvane-names-%1").arg(reinterpret_cast<quintptr>(this))) {}
+    : QObject(parent),
+      connectionName_(QStringLiteral("tolvane-names-%1").arg(reinterpret_cast<quintptr>(this))) {}
 
-TADOConnection::~TADOConnection() { Disconnect(); }
+TADOConnection::~TADOConnection() {
+    Disconnect();
+}
 
 void TADOConnection::SetConnectionString(const QString& path) {
     Disconnect();
@@ -38,14 +43,17 @@ QSqlDatabase TADOConnection::Database() {
     // SQLite would happily create a missing file; the name database is only ever read.
     const QFileInfo file(connectionString_);
     if (!file.exists())
-        throw EDatabaseError(QStringLiteral("The name database %1 does not exist.").arg(Quoted(connectionString_)));
+        throw EDatabaseError(
+            QStringLiteral("The name database %1 does not exist.").arg(Quoted(connectionString_)));
     if (!file.isFile() || !file.isReadable())
-        throw EDatabaseError(QStringLiteral("The name database %1 cannot be read.").arg(Quoted(connectionString_)));
+        throw EDatabaseError(
+            QStringLiteral("The name database %1 cannot be read.").arg(Quoted(connectionString_)));
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        throw EDatabaseError(QStringLiteral("The SQLite driver for Qt is not installed, so the name database %1 "
-                                            "cannot be opened.")
-                                 .arg(Quoted(connectionString_)));
+        throw EDatabaseError(
+            QStringLiteral("The SQLite driver for Qt is not installed, so the name database %1 "
+                           "cannot be opened.")
+                .arg(Quoted(connectionString_)));
     QSqlDatabase db = QSqlDatabase::contains(connectionName_)
                           ? QSqlDatabase::database(connectionName_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -79,14 +87,16 @@ void TADOQuery::Open() {
     // The driver keeps the rows it has read, so the cursor can settle back on the last row.
     query.setForwardOnly(false);
     if (!query.exec(SqlText()))
-        throw EDatabaseError(QStringLiteral("The name database %1 cannot run %2: %3")
-                                 .arg(Quoted(connection_->ConnectionString()), Quoted(SqlText()),
-                                      query.lastError().text()));
+        throw EDatabaseError(
+            QStringLiteral("The name database %1 cannot run %2: %3")
+                .arg(Quoted(connection_->ConnectionString()), Quoted(SqlText()), query.lastError().text()));
     query.first(); // stays invalid when there are no rows
     query_ = std::move(query);
 }
 
-void TADOQuery::Close() { query_.reset(); }
+void TADOQuery::Close() {
+    query_.reset();
+}
 
 void TADOQuery::MoveBy(int n) {
     if (!query_ || n <= 0 || !query_->isValid())
@@ -97,7 +107,8 @@ void TADOQuery::MoveBy(int n) {
 
 QString TADOQuery::FieldAsString(const QString& column) const {
     if (!query_)
-        throw EDatabaseError(QStringLiteral("%1: cannot read field '%2' of a closed query.").arg(objectName(), column));
+        throw EDatabaseError(
+            QStringLiteral("%1: cannot read field '%2' of a closed query.").arg(objectName(), column));
     const int index = query_->record().indexOf(column);
     if (index < 0)
         throw EDatabaseError(QStringLiteral("%1: Field '%2' not found in the result of %3.")

@@ -14,10 +14,18 @@ inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 constexpr TColor RGBColor(int red, int green, int blue) {
     return static_cast<TColor>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr bool IsSystemColor(TColor c) { return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u; }
-constexpr int GetRValue(TColor c) { return c & 0xFF; }
-constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr bool IsSystemColor(TColor c) {
+    return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0xFF000000u;
+}
+constexpr int GetRValue(TColor c) {
+    return c & 0xFF;
+}
+constexpr int GetGValue(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c) {
+    return (c >> 16) & 0xFF;
+}
 
 // Fixed colours.
 inline constexpr TColor clBlack = RGBColor(0, 0, 0);
@@ -49,7 +57,9 @@ enum class SystemColorIndex : int {
     InfoBk = 24,
     MenuBar = 30,
 };
-constexpr TColor SystemColor(SystemColorIndex index) { return clSystemColor | static_cast<TColor>(index); }
+constexpr TColor SystemColor(SystemColorIndex index) {
+    return clSystemColor | static_cast<TColor>(index);
+}
 
 inline constexpr TColor clWindow = SystemColor(SystemColorIndex::Window);
 inline constexpr TColor clWindowText = SystemColor(SystemColorIndex::WindowText);

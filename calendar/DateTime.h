@@ -1,9 +1,9 @@
 // The date type of the calendar model and the few date routines the layers above need.
 //
 // A TDateTime counts days since 30 December 1899 (day 0); the fraction is the time of day.
-// Dates are proleptic Gregorian and cover the years 1 to 9999, like the classic desktop date
-// type. For a value before day 0 the date is its integer part, truncated toward zero, and the
-// fraction's magnitude is the time of day: -1.25 is 29 December 1899, 06:00.
+// Dates are proleptic Gregorian and cover the years 1 to 9999. For a value before day 0 the date is its
+// integer part, truncated toward zero, and the fraction's magnitude is the time of day: -1.25 is 29 December
+// 1899, 06:00.
 //
 // Every routine is defined for every input, including NaN and infinities: a value outside the
 // years 1 to 9999 is reported by the result (false, 0, "") and never by an exception.

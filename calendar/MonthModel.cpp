@@ -68,13 +68,13 @@ void TMonthModel::SetDateTime(TDateTime x) {
 }
 
 void TMonthModel::RebuildMonth(TDateTime x) {
-    // 1. Only dates of the years 1 to 2100 are shown; anything else leaves all as it was.
+    // Only dates of the years 1 to 2100 are shown; anything else leaves all as it was.
     int y = 0, m = 0, d = 0;
     if (!Dates::DecodeDate(x, y, m, d) || y < MinYear || y > MaxYear)
         return;
     built_ = true;
 
-    // 2..4. The date, the up-downs, the lunar date of the chosen day and the title.
+    // The date, the up-downs, the lunar date of the chosen day and the title.
     dateTime_ = x;
     year_ = y;
     month_ = m;
@@ -85,18 +85,18 @@ void TMonthModel::RebuildMonth(TDateTime x) {
     yearLabel_ = std::to_string(y);
     monthLabel_ = std::to_string(m);
 
-    // 5. The information cells of the last row; the constellation follows with the chosen day.
+    // The information cells of the last row; the constellation follows with the chosen day.
     for (int n : {ConstellationCell, YearGanZhiCell, AnimalCell})
         cells_[static_cast<std::size_t>(n)].InUse = true;
     cells_[YearGanZhiCell].DayText = dateInfo_.YearGanZhiStr;
     cells_[AnimalCell].DayText = dateInfo_.AnimalStr + "年";
 
-    // 6. Before 1949 the status names the historical era, from then on the date itself.
+    // Before 1949 the status names the historical era, from then on the date itself.
     statusLabel_ = (y < 1949 ? dateInfo_.EraStr : Dates::FormatDateTime("YYYY-MM-DD", x)) + " 农历" + cnDate_;
 
-    // 7. Clear the day cells and week labels. The weekend columns (1 and 7) keep red numbers
-    //    whatever ColorDate is. Day and DayText are overwritten for the new month's cells and
-    //    never read for a cell out of use.
+    // Clear the day cells and week labels. The weekend columns (1 and 7) keep red numbers
+    // whatever ColorDate is. Day and DayText are overwritten for the new month's cells and
+    // never read for a cell out of use.
     for (std::string& label : weekNums_)
         label.clear();
     for (int n = 1; n <= LastDayCell; ++n) {
@@ -108,9 +108,9 @@ void TMonthModel::RebuildMonth(TDateTime x) {
         cell.DateColor = (n % 7 == 1 || n % 7 == 0) ? MarkColor : colorDate_;
     }
 
-    // 8..10. The days, then the change event. A failure here (an exception from a callback, or
-    // memory) is dropped: the cells filled so far stay, the rest stay cleared, and steps 2..7
-    // keep their new values.
+    // The days, then the change event. A failure here (an exception from a callback, or
+    // memory) is dropped: the cells filled so far stay, the rest stay cleared, and the date,
+    // title and status set above keep their new values.
     try {
         FillDays(y, m, d);
         if (OnChange)

@@ -26,7 +26,8 @@ constexpr Field kDayField{"DayEdit", 47, 13, "d"};
 constexpr int kFirstDashLeft = 28;
 constexpr int kSecondDashLeft = 43;
 constexpr int kLunarTextLeft = 64;
-// Field numbers above this are no numbers: the classic field read them as 16 bits.
+// Field numbers above this are no numbers (rather than wrapped to 16 bits, where 67536 would
+// read as 2000).
 constexpr int kLargestFieldNumber = 65535;
 
 QString Format(const char* pattern, TDateTime t) {

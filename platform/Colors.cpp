@@ -9,15 +9,24 @@ namespace {
 // border, so it takes the palette's mid tone, which is what desktop themes draw frames with.
 QPalette::ColorRole RoleOf(SystemColorIndex index) {
     switch (index) {
-    case SystemColorIndex::Window: return QPalette::Base;
-    case SystemColorIndex::WindowText: return QPalette::Text;
-    case SystemColorIndex::ActiveBorder: return QPalette::Mid;
-    case SystemColorIndex::BtnFace: return QPalette::Button;
-    case SystemColorIndex::BtnShadow: return QPalette::Dark;
-    case SystemColorIndex::BtnText: return QPalette::ButtonText;
-    case SystemColorIndex::BtnHighlight: return QPalette::Light;
-    case SystemColorIndex::InfoBk: return QPalette::ToolTipBase;
-    case SystemColorIndex::MenuBar: return QPalette::Window;
+    case SystemColorIndex::Window:
+        return QPalette::Base;
+    case SystemColorIndex::WindowText:
+        return QPalette::Text;
+    case SystemColorIndex::ActiveBorder:
+        return QPalette::Mid;
+    case SystemColorIndex::BtnFace:
+        return QPalette::Button;
+    case SystemColorIndex::BtnShadow:
+        return QPalette::Dark;
+    case SystemColorIndex::BtnText:
+        return QPalette::ButtonText;
+    case SystemColorIndex::BtnHighlight:
+        return QPalette::Light;
+    case SystemColorIndex::InfoBk:
+        return QPalette::ToolTipBase;
+    case SystemColorIndex::MenuBar:
+        return QPalette::Window;
     }
     return QPalette::Window;
 }
@@ -36,4 +45,6 @@ QColor ToQColor(TColor color) {
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-TColor FromQColor(const QColor& color) { return RGBColor(color.red(), color.green(), color.blue()); }
+TColor FromQColor(const QColor& color) {
+    return RGBColor(color.red(), color.green(), color.blue());
+}

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace {
-// Sizes a new column or row gets, as the classic grid's defaults.
+// Sizes a new column or row has until it is set.
 constexpr int kDefaultColWidth = 64;
 constexpr int kDefaultRowHeight = 24;
 } // namespace

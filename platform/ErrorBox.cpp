@@ -16,6 +16,10 @@ Hook<void(QWidget*, const QString&)>& Shower() {
 
 } // namespace
 
-void ShowErrorBox(QWidget* parent, const QString& message) { Shower()(parent, message); }
+void ShowErrorBox(QWidget* parent, const QString& message) {
+    Shower()(parent, message);
+}
 
-ErrorBoxShower SetErrorBoxShower(ErrorBoxShower shower) { return Shower().Replace(std::move(shower)); }
+ErrorBoxShower SetErrorBoxShower(ErrorBoxShower shower) {
+    return Shower().Replace(std::move(shower));
+}

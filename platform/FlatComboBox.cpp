@@ -37,7 +37,9 @@ TFlatComboBox::TFlatComboBox(QWidget* parent) : QComboBox(parent) {
     SetColor(color_);
 }
 
-void TFlatComboBox::SetText(const QString& text) { setEditText(text); }
+void TFlatComboBox::SetText(const QString& text) {
+    setEditText(text);
+}
 
 void TFlatComboBox::ClearItems() {
     const QString text = currentText();
@@ -46,7 +48,7 @@ void TFlatComboBox::ClearItems() {
 }
 
 void TFlatComboBox::AddItem(const QString& item) {
-    // QComboBox selects the first item added to an empty list; the classic box does not.
+    // QComboBox selects the first item added to an empty list; this box keeps its text instead.
     const QString text = currentText();
     const int index = currentIndex();
     const bool blocked = blockSignals(true);
@@ -71,11 +73,17 @@ void TFlatComboBox::SetColorBorder(TColor c) {
     colorBorder_ = c;
     update();
 }
-void TFlatComboBox::SetItemHeight(int height) { itemHeight_ = height; }
+void TFlatComboBox::SetItemHeight(int height) {
+    itemHeight_ = height;
+}
 
-QRect TFlatComboBox::ArrowRect() const { return {width() - kArrowWidth - 1, 1, kArrowWidth, height() - 2}; }
+QRect TFlatComboBox::ArrowRect() const {
+    return {width() - kArrowWidth - 1, 1, kArrowWidth, height() - 2};
+}
 
-void TFlatComboBox::PlaceEditor() { lineEdit()->setGeometry(3, 1, width() - kArrowWidth - 5, height() - 2); }
+void TFlatComboBox::PlaceEditor() {
+    lineEdit()->setGeometry(3, 1, width() - kArrowWidth - 5, height() - 2);
+}
 
 void TFlatComboBox::resizeEvent(QResizeEvent* event) {
     QComboBox::resizeEvent(event);
@@ -95,7 +103,8 @@ void TFlatComboBox::paintEvent(QPaintEvent*) {
 
     // A small solid triangle pointing down, centred in the arrow area.
     const QPoint c = arrow.center();
-    const QPolygon triangle({QPoint(c.x() - 3, c.y() - 1), QPoint(c.x() + 3, c.y() - 1), QPoint(c.x(), c.y() + 2)});
+    const QPolygon triangle(
+        {QPoint(c.x() - 3, c.y() - 1), QPoint(c.x() + 3, c.y() - 1), QPoint(c.x(), c.y() + 2)});
     p.setPen(ToQColor(isEnabled() ? clBtnText : clBtnShadow));
     p.setBrush(p.pen().color());
     p.drawPolygon(triangle);

@@ -1,7 +1,7 @@
 #pragma once
 // A flat editable drop-down: the user picks an item or types any text, and the text is read
 // exactly as it stands. Clearing or adding items never changes the text or selects an item,
-// as the classic list-backed combo box behaves.
+// so a list filled at start-up leaves the shown text alone.
 
 #include "calendar/Color.h"
 

@@ -21,8 +21,8 @@ void TLabel::SetRightJustified(bool right) {
     setAlignment(right ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
 }
 
-// An empty label is as wide as one space, as the classic labels measure it, so a
-// right-justified label keeps a right edge even before it has a text.
+// An empty label is as wide as one space, so a right-justified label keeps a right edge even
+// before it has a text.
 void TLabel::FitToText() {
     const QFontMetrics metrics(font());
     const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();

@@ -24,31 +24,49 @@ QString TListColumn::Caption() const {
     const QTableWidgetItem* header = view_->horizontalHeaderItem(index_);
     return header ? header->text() : QString();
 }
-void TListColumn::SetCaption(const QString& caption) { view_->setHorizontalHeaderItem(index_, ReadOnlyItem(caption)); }
-int TListColumn::Width() const { return view_->columnWidth(index_); }
-void TListColumn::SetWidth(int width) { view_->setColumnWidth(index_, width); }
+void TListColumn::SetCaption(const QString& caption) {
+    view_->setHorizontalHeaderItem(index_, ReadOnlyItem(caption));
+}
+int TListColumn::Width() const {
+    return view_->columnWidth(index_);
+}
+void TListColumn::SetWidth(int width) {
+    view_->setColumnWidth(index_, width);
+}
 
-void TListColumns::Clear() { view_->setColumnCount(0); }
+void TListColumns::Clear() {
+    view_->setColumnCount(0);
+}
 TListColumn TListColumns::Add() {
     const int index = view_->columnCount();
     view_->setColumnCount(index + 1);
     view_->setColumnWidth(index, 50);
     return {view_, index};
 }
-int TListColumns::Count() const { return view_->columnCount(); }
+int TListColumns::Count() const {
+    return view_->columnCount();
+}
 
 void TSubItems::Add(const QString& text) {
     int& count = view_->subItemCounts_.at(static_cast<std::size_t>(row_));
     ++count;
-    // Sub-items beyond the last column are kept by the classic list but never shown.
+    // Sub-items beyond the last column are kept, so they can be read back, but never shown.
     if (count < view_->columnCount())
         view_->setItem(row_, count, ReadOnlyItem(text));
 }
-int TSubItems::Count() const { return view_->subItemCounts_.at(static_cast<std::size_t>(row_)); }
-QString TSubItems::operator[](int i) const { return CellText(view_, row_, i + 1); }
+int TSubItems::Count() const {
+    return view_->subItemCounts_.at(static_cast<std::size_t>(row_));
+}
+QString TSubItems::operator[](int i) const {
+    return CellText(view_, row_, i + 1);
+}
 
-QString TListItem::Caption() const { return CellText(view_, row_, 0); }
-void TListItem::SetCaption(const QString& caption) { view_->setItem(row_, 0, ReadOnlyItem(caption)); }
+QString TListItem::Caption() const {
+    return CellText(view_, row_, 0);
+}
+void TListItem::SetCaption(const QString& caption) {
+    view_->setItem(row_, 0, ReadOnlyItem(caption));
+}
 
 void TListItems::Clear() {
     view_->setRowCount(0);
@@ -58,11 +76,13 @@ TListItem TListItems::Add() {
     const int row = view_->rowCount();
     view_->insertRow(row);
     view_->subItemCounts_.push_back(0);
-    // A new row is neither selected nor current, as in the classic list.
+    // A new row is neither selected nor current: filling the list selects nothing.
     view_->setCurrentIndex(QModelIndex());
     return {view_, row};
 }
-int TListItems::Count() const { return view_->rowCount(); }
+int TListItems::Count() const {
+    return view_->rowCount();
+}
 
 TListView::TListView(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->hide();
@@ -79,10 +99,16 @@ TListView::TListView(QWidget* parent) : QTableWidget(parent) {
     ApplyRowHeight();
 }
 
-void TListView::SetViewStyle(TViewStyle style) { viewStyle_ = style; }
+void TListView::SetViewStyle(TViewStyle style) {
+    viewStyle_ = style;
+}
 
-bool TListView::ShowColumnHeaders() const { return !horizontalHeader()->isHidden(); }
-void TListView::SetShowColumnHeaders(bool on) { horizontalHeader()->setVisible(on); }
+bool TListView::ShowColumnHeaders() const {
+    return !horizontalHeader()->isHidden();
+}
+void TListView::SetShowColumnHeaders(bool on) {
+    horizontalHeader()->setVisible(on);
+}
 
 void TListView::SetColor(TColor c) {
     color_ = c;
@@ -102,7 +128,9 @@ void TListView::SetStateImages(TImageList* images) {
     ApplyRowHeight();
 }
 
-int TListView::RowHeight() const { return verticalHeader()->defaultSectionSize(); }
+int TListView::RowHeight() const {
+    return verticalHeader()->defaultSectionSize();
+}
 
 void TListView::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);

@@ -1,7 +1,7 @@
 #pragma once
 // A report-style list: rows of a caption and sub-items in fixed-width columns, with optional
 // grid lines and column headers. Rows take the height of the state-image list when one is set,
-// as the classic list view sizes its rows to its images.
+// so the images fit their rows.
 
 #include "calendar/Color.h"
 

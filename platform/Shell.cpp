@@ -8,14 +8,17 @@
 namespace {
 
 Hook<void(QWidget*, const QString&)>& Opener() {
-    static Hook<void(QWidget*, const QString&)> opener([](QWidget*, const QString& url) {
-        QDesktopServices::openUrl(QUrl(url));
-    });
+    static Hook<void(QWidget*, const QString&)> opener(
+        [](QWidget*, const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
     return opener;
 }
 
 } // namespace
 
-void ShellOpenUrl(QWidget* owner, const QString& url) { Opener()(owner, url); }
+void ShellOpenUrl(QWidget* owner, const QString& url) {
+    Opener()(owner, url);
+}
 
-UrlOpener SetUrlOpener(UrlOpener opener) { return Opener().Replace(std::move(opener)); }
+UrlOpener SetUrlOpener(UrlOpener opener) {
+    return Opener().Replace(std::move(opener));
+}

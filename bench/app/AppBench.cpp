@@ -3,9 +3,9 @@
 
 #include "app/Random.h"
 #include "app/Unit1.h"
+#include "platform/ErrorBox.h"
 #include "platform/FlatComboBox.h"
 #include "platform/FlatEdit.h"
-#include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
 

@@ -93,12 +93,13 @@ TEST_F(MainWindowTest, ListHasSevenHeaderlessColumnsWithGridLinesAndTallRows) {
 }
 
 TEST_F(MainWindowTest, EveryComponentCarriesItsName) {
-    for (const char* name : {"FlatGroupBox1", "Label1", "FlatEdit1", "Label2", "FlatComboBox1", "Label3", "FlatComboBox2",
-                             "Label4", "FlatComboBox3", "Label5", "Label6", "FlatButton1", "FlatButton2", "FlatButton3",
-                             "FlatButton4", "FlatButton5", "FlatButton6", "ListView1"})
+    for (const char* name :
+         {"FlatGroupBox1", "Label1", "FlatEdit1", "Label2", "FlatComboBox1", "Label3", "FlatComboBox2",
+          "Label4", "FlatComboBox3", "Label5", "Label6", "FlatButton1", "FlatButton2", "FlatButton3",
+          "FlatButton4", "FlatButton5", "FlatButton6", "ListView1"})
         EXPECT_NE(form_->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
-    for (const char* name : {"ADOConnection1", "ADOQuery1", "ImageList1", "MainMenu1", "N1", "N2", "N3", "N4", "N5", "N6",
-                             "N7"})
+    for (const char* name :
+         {"ADOConnection1", "ADOQuery1", "ImageList1", "MainMenu1", "N1", "N2", "N3", "N4", "N5", "N6", "N7"})
         EXPECT_NE(form_->findChild<QObject*>(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(form_->findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("生辰八字："));
     EXPECT_EQ(form_->FlatButton1->text(), QStringLiteral("开始起名"));
@@ -123,12 +124,14 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
     EXPECT_EQ(sub[2], form_->N7);
     const QStringList captions{form_->N1->text(), form_->N2->text(), form_->N3->text(), form_->N4->text(),
                                form_->N5->text(), form_->N6->text(), form_->N7->text()};
-    EXPECT_EQ(captions, (QStringList{"宝宝起名", "起名知识", "育儿知识", "藏头诗", "定字起名", "五行起名", "小说姓名生成器"}));
+    EXPECT_EQ(captions, (QStringList{"宝宝起名", "起名知识", "育儿知识", "藏头诗", "定字起名", "五行起名",
+                                     "小说姓名生成器"}));
 }
 
 TEST_F(MainWindowTest, EachLinkOpensTheHomePageOnce) {
     const QString home = QString::fromLatin1(HomePageUrl);
-    for (TFlatButton* b : {form_->FlatButton2, form_->FlatButton3, form_->FlatButton4, form_->FlatButton5, form_->FlatButton6}) {
+    for (TFlatButton* b : {form_->FlatButton2, form_->FlatButton3, form_->FlatButton4, form_->FlatButton5,
+                           form_->FlatButton6}) {
         ClearRecorded();
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(OpenedUrls(), QStringList{home}) << b->objectName().toStdString();
@@ -152,10 +155,13 @@ TEST_F(MainWindowTest, EachLinkOpensTheHomePageOnce) {
 TEST_F(MainWindowTest, SixthButtonKeepsTheFlatButtonsOwnBorderColour) {
     const QImage image = form_->grab().toImage();
     const QPoint origin = form_->centralWidget()->mapTo(form_.get(), QPoint(0, 0));
-    const auto borderAt = [&](TFlatButton* b) { return image.pixelColor(origin + b->geometry().topLeft() + QPoint(10, 0)); };
+    const auto borderAt = [&](TFlatButton* b) {
+        return image.pixelColor(origin + b->geometry().topLeft() + QPoint(10, 0));
+    };
     EXPECT_EQ(borderAt(form_->FlatButton6), ToQColor(TFlatButton::DefaultBorderColor));
     EXPECT_EQ(form_->FlatButton6->ColorBorder(), RGBColor(160, 150, 131));
-    for (TFlatButton* b : {form_->FlatButton1, form_->FlatButton2, form_->FlatButton3, form_->FlatButton4, form_->FlatButton5}) {
+    for (TFlatButton* b : {form_->FlatButton1, form_->FlatButton2, form_->FlatButton3, form_->FlatButton4,
+                           form_->FlatButton5}) {
         EXPECT_EQ(b->ColorBorder(), clActiveBorder);
         EXPECT_EQ(borderAt(b), ToQColor(clActiveBorder)) << b->objectName().toStdString();
     }
@@ -165,10 +171,8 @@ TEST_F(MainWindowTest, StartButtonFillsTheListAndHostileFamilyNamesStayText) {
     NameDatabaseFixture db(FourTables(1904, 2674));
     form_->ADOConnection1->SetConnectionString(db.Path());
     const QString hostile[] = {
-        QStringLiteral("O'Brien\"; drop table male1; --"),
-        QStringLiteral("' or 1=1 --"),
-        QStringLiteral("😀👶"),
-        QString(200, QChar(0x674E)), // 200 × 李
+        QStringLiteral("O'Brien\"; drop table male1; --"), QStringLiteral("' or 1=1 --"),
+        QStringLiteral("😀👶"), QString(200, QChar(0x674E)), // 200 × 李
     };
     for (const QString& family : hostile) {
         form_->FlatEdit1->clear();

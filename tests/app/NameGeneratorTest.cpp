@@ -1,6 +1,7 @@
 // The start button's walk through a name table, against small databases made by the tests.
 
 #include "app/NameGenerator.h"
+
 #include "app/NameStore.h"
 #include "app/Random.h"
 #include "platform/ListView.h"
@@ -119,9 +120,10 @@ TEST_F(NameGeneratorTest, TableChoiceComparesTextsExactly) {
         const char* table; // nullptr: no table
     };
     const Case cases[] = {
-        {"男", "三字", "male2"},  {"男", "二字", "male1"}, {"女", "三字", "female2"}, {"女", "二字", "female1"},
-        {"女", "", "female1"},   {"男", "三字 ", "male1"}, {"男", "三", "male1"},     {"男 ", "三字", nullptr},
-        {"", "三字", nullptr},   {"M", "二字", nullptr},   {"男女", "二字", nullptr},
+        {"男", "三字", "male2"},   {"男", "二字", "male1"},   {"女", "三字", "female2"},
+        {"女", "二字", "female1"}, {"女", "", "female1"},     {"男", "三字 ", "male1"},
+        {"男", "三", "male1"},     {"男 ", "三字", nullptr},  {"", "三字", nullptr},
+        {"M", "二字", nullptr},    {"男女", "二字", nullptr},
     };
     for (const Case& c : cases) {
         const auto source = ChooseNameSource(QString::fromUtf8(c.sex), QString::fromUtf8(c.length));

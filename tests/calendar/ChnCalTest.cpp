@@ -96,7 +96,7 @@ TEST(TChnCal, SameMonthNumberOfTheNextYearRenewsYearAndMonthTexts) {
     EXPECT_EQ(Fields(c), Fields(Fresh(EncodeDate(2024, 4, 15))));
 }
 
-// Mended: the cached month is told apart by its leap flag too, so the leap fourth month of 2020,
+// The cached month is told apart by its leap flag too, so the leap fourth month of 2020,
 // entered straight from the ordinary fourth month, shows its own name at once.
 TEST(TChnCal, LeapMonthEnteredFromTheSameNumberGetsItsOwnName) {
     TChnCal c;
@@ -111,7 +111,7 @@ TEST(TChnCal, LeapMonthEnteredFromTheSameNumberGetsItsOwnName) {
     EXPECT_EQ(Fresh(EncodeDate(2021, 1, 20)).CnMonthStr, "腊月");
 }
 
-// Mended: a new object has no key yet, so 1 January AD 1, in lunar year 0 (the empty object's
+// A new object has no key yet, so 1 January AD 1, in lunar year 0 (the empty object's
 // CnYearNo), still gets its year texts on the first call.
 TEST(TChnCal, FirstComputeFillsYearTextsEvenForLunarYearZero) {
     TChnCal c;

@@ -17,7 +17,7 @@ struct Known {
     int isoWeek;
 };
 
-// Serial numbers and weekdays of the classic date type; ISO weeks at the turns of years.
+// Serial numbers and weekdays of the date type; ISO weeks at the turns of years.
 const Known KnownDates[] = {
     {1899, 12, 30, 0, 7, 52},       {1900, 1, 1, 2, 2, 1},          {1900, 3, 1, 61, 5, 9},
     {1970, 1, 1, 25569, 5, 1},      {2000, 1, 1, 36526, 7, 52},     {2000, 2, 29, 36585, 3, 9},
@@ -26,7 +26,7 @@ const Known KnownDates[] = {
     {9999, 12, 31, 2958465, 6, 52}, {1582, 10, 15, -115858, 6, 41},
 };
 
-// A time of day added the classic way: before day 0 the fraction counts away from zero.
+// A time of day added to a date: before day 0 the fraction counts away from zero.
 TDateTime WithTime(TDateTime date, double time) {
     return date >= 0 ? date + time : date - time;
 }

@@ -1,11 +1,10 @@
 // Entry point of the widget tests: an offscreen application with the program's font faces, and
 // a browser and an error box that only record what they were asked to do.
 
-#include "support/GuiTestHooks.h"
-
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
+#include "support/GuiTestHooks.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -15,8 +14,12 @@ QStringList gOpenedUrls;
 QStringList gErrorMessages;
 } // namespace
 
-QStringList& OpenedUrls() { return gOpenedUrls; }
-QStringList& ErrorMessages() { return gErrorMessages; }
+QStringList& OpenedUrls() {
+    return gOpenedUrls;
+}
+QStringList& ErrorMessages() {
+    return gErrorMessages;
+}
 
 void ClearRecorded() {
     gOpenedUrls.clear();
