@@ -174,63 +174,58 @@ TEST_F(NameGeneratorTest, ShortTableRepeatsItsLastRowAndEmptyTableGivesFamilyNam
         EXPECT_EQ(row, QStringList(7, QStringLiteral("赵")));
 }
 
-TEST_F(NameGeneratorTest, MissingFileFailsBeforeAnyRowAndIsNotCreated) {
-    NameDatabaseFixture db(FourTables(10, 10));
-    UseDatabase(db.MissingPath());
-    try {
-        Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("二字"));
-        FAIL() << "no error";
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(db.MissingPath()));
-    }
-    EXPECT_TRUE(Shown().empty());
-    EXPECT_FALSE(QFileInfo::exists(db.MissingPath()));
-}
-
-TEST_F(NameGeneratorTest, UnreadableFileNamesTheFile) {
+// A press that meets a database error: the error names what failed, and the list holds what
+// the press reached before it (nothing when the open fails, one empty row when a column is
+// missing). A missing file is not created.
+TEST_F(NameGeneratorTest, DatabaseErrorsNameWhatFailedAndLeaveTheListAsFarAsItGot) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("norvide.dat"));
-    QFile junk(path);
+    const QString junkPath = dir.filePath(QStringLiteral("norvide.dat"));
+    QFile junk(junkPath);
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("this is not a database, just some text that is long enough to be read");
     junk.close();
-    UseDatabase(path);
-    try {
-        Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("二字"));
-        FAIL() << "no error";
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path)) << e.what();
-    }
-    EXPECT_TRUE(Shown().empty());
-}
+    NameDatabaseFixture absent(FourTables(10, 10));
+    NameDatabaseFixture onlyMale1({{QStringLiteral("male1"), QStringLiteral("danm"), 10}});
+    NameDatabaseFixture noColumn({{QStringLiteral("male2"), QString(), 0}});
 
-TEST_F(NameGeneratorTest, MissingTableFailsBeforeAnyRow) {
-    NameDatabaseFixture db({{QStringLiteral("male1"), QStringLiteral("danm"), 10}});
-    UseDatabase(db.Path());
-    try {
-        Press(QStringLiteral("李"), QStringLiteral("女"), QStringLiteral("二字"));
-        FAIL() << "no error";
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("female1"))) << e.what();
+    const struct {
+        const char* what;
+        QString path;
+        const char* sex;
+        const char* length;
+        QStringList mentions;
+        std::size_t rowsShown;
+    } cases[] = {
+        {"missing file", absent.MissingPath(), "男", "二字", {absent.MissingPath()}, 0},
+        {"not a database", junkPath, "男", "二字", {junkPath}, 0},
+        {"missing table", onlyMale1.Path(), "女", "二字", {QStringLiteral("female1")}, 0},
+        {"missing column",
+         noColumn.Path(),
+         "男",
+         "三字",
+         {QStringLiteral("ADOQuery1"), QStringLiteral("'shuangm'")},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseDatabase(c.path);
+        QString message;
+        try {
+            Press(QStringLiteral("李"), QString::fromUtf8(c.sex), QString::fromUtf8(c.length));
+        } catch (const EDatabaseError& e) {
+            message = QString::fromUtf8(e.what());
+        }
+        ASSERT_FALSE(message.isEmpty()) << "no error";
+        for (const QString& mention : c.mentions)
+            EXPECT_TRUE(message.contains(mention)) << message.toStdString();
+        EXPECT_EQ(Shown().size(), c.rowsShown);
     }
-    EXPECT_TRUE(Shown().empty());
-}
-
-TEST_F(NameGeneratorTest, MissingColumnLeavesOneEmptyRowAndTheQueryOpen) {
-    NameDatabaseFixture db({{QStringLiteral("male2"), QString(), 0}});
-    UseDatabase(db.Path());
-    try {
-        Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("三字"));
-        FAIL() << "no error";
-    } catch (const EDatabaseError& e) {
-        const QString message = QString::fromUtf8(e.what());
-        EXPECT_TRUE(message.contains(QStringLiteral("ADOQuery1"))) << e.what();
-        EXPECT_TRUE(message.contains(QStringLiteral("'shuangm'"))) << e.what();
-    }
-    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(absent.MissingPath()));
+    // The missing column failed at the first read: one row with an empty caption, and the query
+    // open until the next statement closes it.
     EXPECT_EQ(Shown()[0], QStringList{QString()});
     EXPECT_TRUE(query_.Active());
-    query_.SqlClear(); // the next statement closes it
+    query_.SqlClear();
     EXPECT_FALSE(query_.Active());
 }
 

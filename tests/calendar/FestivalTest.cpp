@@ -94,10 +94,14 @@ TEST(Festivals, GetCnDateLeavesOutputsAloneWhenRefused) {
     bool leap = true;
     EXPECT_FALSE(GetCnDate(EncodeDate(2101, 1, 1), y, m, d, leap));
     EXPECT_FALSE(GetCnDate(-1e300, y, m, d, leap));
-    EXPECT_EQ(y + m + d, 21);
+    EXPECT_EQ(y, 7);
+    EXPECT_EQ(m, 7);
+    EXPECT_EQ(d, 7);
     EXPECT_TRUE(leap);
     ASSERT_TRUE(GetCnDate(EncodeDate(2020, 5, 23) + 0.99, y, m, d, leap));
-    EXPECT_EQ(y * 10000 + m * 100 + d, 20200401);
+    EXPECT_EQ(y, 2020);
+    EXPECT_EQ(m, 4);
+    EXPECT_EQ(d, 1);
     EXPECT_TRUE(leap);
 }
 

@@ -32,6 +32,9 @@ TEST(SolarTermTime, MonthDayHourMinute) {
         {2000, 23, 12, 21, 21, 29}, // 冬至
         {1582, 23, 12, 12, -1, -1}, // counted from the Julian 0 January, so ten days before ...
         {1583, 23, 12, 22, -1, -1}, // ... the Gregorian date of the moment
+        {2024, 14, 8, 7, 8, 0},     // 立秋 lies within half a minute before 8:00: minute 60 carries
+        {1491, 18, 9, 30, 0, 20},   // 寒露 (273.01) is on 30 September, not "day 0 of October"
+        {254, 19, 10, 23, 23, 59},  // 小雪 a quarter of a minute before midnight stays on its day
     };
     for (const auto& c : cases) {
         int month = 0, day = 0, hour = 0, minute = 0;
@@ -61,38 +64,11 @@ TEST(SolarTermTime, RefusesIndexOutsideTheYearAndLeavesOutputs) {
     for (const int i : {24, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         int month = 7, day = 7, hour = 7, minute = 7;
         EXPECT_FALSE(SolarTermTime(2000, i, month, day, hour, minute));
-        EXPECT_EQ(month * 1000 + day * 100 + hour * 10 + minute, 7777);
+        EXPECT_EQ(month, 7);
+        EXPECT_EQ(day, 7);
+        EXPECT_EQ(hour, 7);
+        EXPECT_EQ(minute, 7);
     }
-}
-
-TEST(SolarTermTime, RoundedMinuteOfSixtyCarriesIntoTheHour) {
-    // 立秋 of 2024 lies within half a minute before 8:00.
-    int month = 0, day = 0, hour = 0, minute = 0;
-    ASSERT_TRUE(SolarTermTime(2024, 14, month, day, hour, minute));
-    EXPECT_EQ(month, 8);
-    EXPECT_EQ(day, 7);
-    EXPECT_EQ(hour, 8);
-    EXPECT_EQ(minute, 0);
-}
-
-TEST(SolarTermTime, TermWithinTheLastDayOfAMonthStaysInThatMonth) {
-    // 寒露 of 1491 has the value 273.01: 20 minutes past midnight on 30 September, not
-    // "day 0 of October".
-    int month = 0, day = 0, hour = 0, minute = 0;
-    ASSERT_TRUE(SolarTermTime(1491, 18, month, day, hour, minute));
-    EXPECT_EQ(month, 9);
-    EXPECT_EQ(day, 30);
-    EXPECT_EQ(hour, 0);
-    EXPECT_EQ(minute, 20);
-}
-
-TEST(SolarTermTime, RoundedMinuteOfSixtyAtHour23StaysOnItsDay) {
-    // The 小雪 of 254 lies a quarter of a minute before midnight.
-    int month = 0, day = 0, hour = 0, minute = 0;
-    ASSERT_TRUE(SolarTermTime(254, 19, month, day, hour, minute));
-    EXPECT_EQ(hour, 23);
-    EXPECT_EQ(minute, 59);
-    EXPECT_EQ(DayOfYear(254, month, day), static_cast<int>(std::floor(TermDay(254, 20))));
 }
 
 TEST(SolarTermTime, EveryTermOfTheLunarRangeHasAValidTime) {
@@ -110,13 +86,30 @@ TEST(SolarTermTime, EveryTermOfTheLunarRangeHasAValidTime) {
     }
 }
 
-TEST(SolarTermTime, ExtremeYearsDoNotOverflow) {
-    for (const int year :
-         {std::numeric_limits<int>::min(), -1000000, 1000000, std::numeric_limits<int>::max()}) {
+// Far from the years the formula is made for, the clamped arithmetic either refuses the year
+// (outputs untouched) or yields a time of day in range; it never overflows.
+TEST(SolarTermTime, ExtremeYearsAreRefusedOrGiveATimeInRange) {
+    const struct {
+        int year;
+        bool found;
+    } cases[] = {
+        {std::numeric_limits<int>::min(), false},
+        {-1000000, false},
+        {1000000, true},
+        {std::numeric_limits<int>::max(), false},
+    };
+    for (const auto& c : cases) {
         for (int i = 0; i < 24; ++i) {
-            int month = 0, day = 0, hour = 0, minute = 0;
-            if (SolarTermTime(year, i, month, day, hour, minute)) {
-                EXPECT_TRUE(month >= 1 && month <= 12 && hour >= 0 && hour <= 23) << year << ' ' << i;
+            int month = -7, day = -7, hour = -7, minute = -7;
+            ASSERT_EQ(SolarTermTime(c.year, i, month, day, hour, minute), c.found) << c.year << ' ' << i;
+            if (c.found) {
+                EXPECT_TRUE(month >= 1 && month <= 12) << c.year << ' ' << i;
+                EXPECT_TRUE(hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59) << c.year << ' ' << i;
+            } else {
+                EXPECT_EQ(month, -7);
+                EXPECT_EQ(day, -7);
+                EXPECT_EQ(hour, -7);
+                EXPECT_EQ(minute, -7);
             }
         }
     }
