@@ -38,11 +38,34 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-const char* const JsonKeys[] = {
-    "date",          "lunarYear",      "lunarMonth",   "lunarDay",   "leap",
-    "CnYearNo",      "CnMonthNo",      "CnYearStr",    "CnMonthStr", "CnDayStr",
-    "YearGanZhiStr", "MonthGanZhiStr", "DayGanZhiStr", "AnimalStr",  "ConstellationStr",
-    "TermStr",       "HolidayStr",     "CnHolidayStr", "EraStr"};
+// The date-information fields that each JSON line carries after the date and the lunar date,
+// listed once: the keys are their names, the values theirs.
+using ChnCalendarUse::TChnCal;
+const std::pair<const char*, int TChnCal::*> NumberFields[] = {{"CnYearNo", &TChnCal::CnYearNo},
+                                                               {"CnMonthNo", &TChnCal::CnMonthNo}};
+const std::pair<const char*, std::string TChnCal::*> TextFields[] = {
+    {"CnYearStr", &TChnCal::CnYearStr},
+    {"CnMonthStr", &TChnCal::CnMonthStr},
+    {"CnDayStr", &TChnCal::CnDayStr},
+    {"YearGanZhiStr", &TChnCal::YearGanZhiStr},
+    {"MonthGanZhiStr", &TChnCal::MonthGanZhiStr},
+    {"DayGanZhiStr", &TChnCal::DayGanZhiStr},
+    {"AnimalStr", &TChnCal::AnimalStr},
+    {"ConstellationStr", &TChnCal::ConstellationStr},
+    {"TermStr", &TChnCal::TermStr},
+    {"HolidayStr", &TChnCal::HolidayStr},
+    {"CnHolidayStr", &TChnCal::CnHolidayStr},
+    {"EraStr", &TChnCal::EraStr},
+};
+
+std::vector<std::string> JsonKeys() {
+    std::vector<std::string> keys{"date", "lunarYear", "lunarMonth", "lunarDay", "leap"};
+    for (const auto& field : NumberFields)
+        keys.emplace_back(field.first);
+    for (const auto& field : TextFields)
+        keys.emplace_back(field.first);
+    return keys;
+}
 
 // Parses one line, checking that it is one JSON object with exactly the keys, in their order.
 QJsonObject ParseJsonLine(const std::string& line) {
@@ -50,15 +73,59 @@ QJsonObject ParseJsonLine(const std::string& line) {
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
     const QJsonObject object = doc.object();
-    EXPECT_EQ(object.size(), static_cast<qsizetype>(std::size(JsonKeys))) << line;
+    const std::vector<std::string> keys = JsonKeys();
+    EXPECT_EQ(object.size(), static_cast<qsizetype>(keys.size())) << line;
     std::size_t at = 0;
-    for (const char* key : JsonKeys) {
-        EXPECT_TRUE(object.contains(QLatin1String(key))) << key;
-        const std::size_t pos = line.find('"' + std::string(key) + "\":", at);
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(object.contains(QString::fromStdString(key))) << key;
+        const std::size_t pos = line.find('"' + key + "\":", at);
         EXPECT_NE(pos, std::string::npos) << key << " out of order in " << line;
         at = pos == std::string::npos ? at : pos;
     }
     return object;
+}
+
+TEST(JsonWriterTest, EscapesAndPlacesTheCommas) {
+    const struct {
+        std::string_view text;
+        const char* json;
+    } strings[] = {
+        {"plain", "\"plain\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"back\\slash", "\"back\\\\slash\""},
+        {"tab\tnew\nline", "\"tab\\u0009new\\u000aline\""},
+        {std::string_view("nul\0!", 5), "\"nul\\u0000!\""},
+        {"\x1f", "\"\\u001f\""},
+        {"农历 初一", "\"农历 初一\""},
+        {"", "\"\""},
+    };
+    for (const auto& c : strings) {
+        std::string out;
+        TolvaneCal::AppendJsonString(out, c.text);
+        EXPECT_EQ(out, c.json);
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString("[" + out + "]"));
+        EXPECT_EQ(doc.array().at(0).toString().toStdString(), std::string(c.text)) << "reads back";
+    }
+
+    std::string out;
+    TolvaneCal::JsonWriter json(out);
+    json.BeginObject();
+    json.Key("a");
+    json.Number(-1);
+    json.Key("b");
+    json.BeginArray();
+    json.String("x");
+    json.Bool(true);
+    json.BeginObject();
+    json.EndObject();
+    json.EndArray();
+    json.Key("c");
+    json.BeginObject();
+    json.Key("d");
+    json.Bool(false);
+    json.EndObject();
+    json.EndObject();
+    EXPECT_EQ(out, R"({"a":-1,"b":["x",true,{}],"c":{"d":false}})");
 }
 
 TEST(TolvaneCal, ReadableBlockShowsEveryTextOfTheDate) {
@@ -109,22 +176,10 @@ TEST(TolvaneCal, JsonHoldsTheTextsOfOneFreshCompute) {
         EXPECT_EQ(o["lunarDay"].toInt(), ld);
         EXPECT_EQ(o["leap"].toBool(), leap);
         EXPECT_TRUE(o["leap"].isBool());
-        EXPECT_EQ(o["CnYearNo"].toInt(), c.CnYearNo);
-        EXPECT_EQ(o["CnMonthNo"].toInt(), c.CnMonthNo);
-        const std::pair<const char*, const std::string*> texts[] = {{"CnYearStr", &c.CnYearStr},
-                                                                    {"CnMonthStr", &c.CnMonthStr},
-                                                                    {"CnDayStr", &c.CnDayStr},
-                                                                    {"YearGanZhiStr", &c.YearGanZhiStr},
-                                                                    {"MonthGanZhiStr", &c.MonthGanZhiStr},
-                                                                    {"DayGanZhiStr", &c.DayGanZhiStr},
-                                                                    {"AnimalStr", &c.AnimalStr},
-                                                                    {"ConstellationStr", &c.ConstellationStr},
-                                                                    {"TermStr", &c.TermStr},
-                                                                    {"HolidayStr", &c.HolidayStr},
-                                                                    {"CnHolidayStr", &c.CnHolidayStr},
-                                                                    {"EraStr", &c.EraStr}};
-        for (const auto& [key, value] : texts)
-            EXPECT_EQ(o[QLatin1String(key)].toString().toStdString(), *value) << key;
+        for (const auto& [key, field] : NumberFields)
+            EXPECT_EQ(o[QLatin1String(key)].toInt(), c.*field) << key;
+        for (const auto& [key, field] : TextFields)
+            EXPECT_EQ(o[QLatin1String(key)].toString().toStdString(), c.*field) << key;
     }
     EXPECT_NE(Cal({"--json", "2020-05-23"})
                   .out.find("\"leap\":true,\"CnYearNo\":2020,\"CnMonthNo\":4,"

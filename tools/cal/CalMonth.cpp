@@ -157,59 +157,52 @@ void AppendMonthJson(std::string& out, const CalDate& date) {
     TMonthModel model;
     Build(model, date);
 
-    const auto key = [&](std::string_view name) {
-        if (out.back() != '{')
-            out += ',';
-        AppendJsonString(out, name);
-        out += ':';
-    };
-    out += '{';
-    key("year");
-    out += std::to_string(date.y);
-    key("month");
-    out += std::to_string(date.m);
-    key("day");
-    out += std::to_string(date.d);
-    key("weekNums");
-    out += '[';
-    for (int k = 1; k <= MonthCalendar::WeekRows; ++k) {
-        if (k > 1)
-            out += ',';
-        AppendJsonString(out, model.WeekNums(k));
-    }
-    out += ']';
-    key("cells");
-    out += '{';
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("year");
+    json.Number(date.y);
+    json.Key("month");
+    json.Number(date.m);
+    json.Key("day");
+    json.Number(date.d);
+    json.Key("weekNums");
+    json.BeginArray();
+    for (int k = 1; k <= MonthCalendar::WeekRows; ++k)
+        json.String(model.WeekNums(k));
+    json.EndArray();
+    json.Key("cells");
+    json.BeginObject();
     for (int n = 1; n <= 7 * MonthCalendar::WeekRows; ++n) {
         const TcnDateInf& cell = model.Cells(n);
-        key(std::to_string(n));
-        out += '{';
-        key("inUse");
-        out += cell.InUse ? "true" : "false";
+        json.Key(std::to_string(n));
+        json.BeginObject();
+        json.Key("inUse");
+        json.Bool(cell.InUse);
         if (cell.InUse) {
-            key("dayText");
-            AppendJsonString(out, cell.DayText);
+            json.Key("dayText");
+            json.String(cell.DayText);
             if (n <= MonthCalendar::LastDayCell) {
-                key("cnText");
-                AppendJsonString(out, cell.CnText);
-                key("dateColor");
-                out += std::to_string(cell.DateColor);
-                key("cnColor");
-                out += std::to_string(cell.CnColor);
+                json.Key("cnText");
+                json.String(cell.CnText);
+                json.Key("dateColor");
+                json.Number(cell.DateColor);
+                json.Key("cnColor");
+                json.Number(cell.CnColor);
             }
         }
-        out += '}';
+        json.EndObject();
     }
-    out += '}';
-    key("chosenCell");
-    out += std::to_string(model.ChosenCell());
-    key("yearLabel");
-    AppendJsonString(out, model.YearLabelCaption());
-    key("monthLabel");
-    AppendJsonString(out, model.MonthLabelCaption());
-    key("status");
-    AppendJsonString(out, model.StatusLabelCaption());
-    out += "}\n";
+    json.EndObject();
+    json.Key("chosenCell");
+    json.Number(model.ChosenCell());
+    json.Key("yearLabel");
+    json.String(model.YearLabelCaption());
+    json.Key("monthLabel");
+    json.String(model.MonthLabelCaption());
+    json.Key("status");
+    json.String(model.StatusLabelCaption());
+    json.EndObject();
+    out += '\n';
 }
 
 } // namespace TolvaneCal

@@ -64,13 +64,6 @@ int WeekdayOf(const CalDate& date) {
 constexpr std::array<std::string_view, 7> WeekdayNames{"星期日", "星期一", "星期二", "星期三",
                                                        "星期四", "星期五", "星期六"};
 
-void AppendKey(std::string& out, std::string_view key) {
-    if (out.back() != '{')
-        out += ',';
-    AppendJsonString(out, key);
-    out += ':';
-}
-
 void AppendLine(std::string& out, std::string_view label, std::string_view text) {
     out += label;
     out += "  ";
@@ -79,25 +72,6 @@ void AppendLine(std::string& out, std::string_view label, std::string_view text)
 }
 
 } // namespace
-
-void AppendJsonString(std::string& out, std::string_view s) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            out += "\\u00";
-            out += Hex[u >> 4];
-            out += Hex[u & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 void AppendBlock(std::string& out, const CalDate& date) {
     const DayInfo info = Describe(date);
@@ -136,23 +110,24 @@ void AppendBlock(std::string& out, const CalDate& date) {
 void AppendJsonLine(std::string& out, const CalDate& date) {
     const DayInfo info = Describe(date);
     const TChnCal& c = info.cal;
-    out += '{';
-    AppendKey(out, "date");
-    out += '"';
-    AppendIsoDate(out, date);
-    out += '"';
-    AppendKey(out, "lunarYear");
-    AppendInt(out, info.lunarYear);
-    AppendKey(out, "lunarMonth");
-    AppendInt(out, info.lunarMonth);
-    AppendKey(out, "lunarDay");
-    AppendInt(out, info.lunarDay);
-    AppendKey(out, "leap");
-    out += info.leap ? "true" : "false";
-    AppendKey(out, "CnYearNo");
-    AppendInt(out, c.CnYearNo);
-    AppendKey(out, "CnMonthNo");
-    AppendInt(out, c.CnMonthNo);
+    std::string isoDate;
+    AppendIsoDate(isoDate, date);
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("date");
+    json.String(isoDate);
+    json.Key("lunarYear");
+    json.Number(info.lunarYear);
+    json.Key("lunarMonth");
+    json.Number(info.lunarMonth);
+    json.Key("lunarDay");
+    json.Number(info.lunarDay);
+    json.Key("leap");
+    json.Bool(info.leap);
+    json.Key("CnYearNo");
+    json.Number(c.CnYearNo);
+    json.Key("CnMonthNo");
+    json.Number(c.CnMonthNo);
     const std::pair<std::string_view, const std::string*> texts[] = {
         {"CnYearStr", &c.CnYearStr},
         {"CnMonthStr", &c.CnMonthStr},
@@ -168,10 +143,11 @@ void AppendJsonLine(std::string& out, const CalDate& date) {
         {"EraStr", &c.EraStr},
     };
     for (const auto& [key, text] : texts) {
-        AppendKey(out, key);
-        AppendJsonString(out, *text);
+        json.Key(key);
+        json.String(*text);
     }
-    out += "}\n";
+    json.EndObject();
+    out += '\n';
 }
 
 void Run(const Request& request, std::string& out) {

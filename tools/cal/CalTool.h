@@ -5,6 +5,7 @@
 // mode is a Mode value, its options in ParseArguments and its case in Run.
 #pragma once
 
+#include "JsonWriter.h"
 #include "calendar/DateTime.h"
 
 #include <QString>
@@ -73,9 +74,6 @@ void AppendJsonLine(std::string& out, const CalDate& date);
 void AppendMonth(std::string& out, const CalDate& date, Colour colour);
 // Appends the same month as one JSON object and a newline.
 void AppendMonthJson(std::string& out, const CalDate& date);
-
-// A JSON string: quotes, backslashes and control characters escaped; UTF-8 passes through.
-void AppendJsonString(std::string& out, std::string_view s);
 
 // Writes the request's output to `out`.
 void Run(const Request& request, std::string& out);
