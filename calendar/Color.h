@@ -1,7 +1,8 @@
 #pragma once
 // TColor: a colour as red + 256 * green + 65536 * blue ($BBGGRR). The calendar model stores
-// colours in this form so that it stays free of any GUI library; platform/Colors.h turns them
-// into QColor and resolves the named system colours against the application palette.
+// colours in this form so that it stays free of any GUI library; platform/Colors.h names the
+// system colours, turns colours into QColor and resolves system colours against the
+// application palette.
 
 #include <cstdint>
 
@@ -44,29 +45,3 @@ inline constexpr TColor clBlue = RGBColor(0, 0, 255);
 inline constexpr TColor clFuchsia = RGBColor(255, 0, 255);
 inline constexpr TColor clAqua = RGBColor(0, 255, 255);
 inline constexpr TColor clWhite = RGBColor(255, 255, 255);
-
-// Named system colours (tag | system colour index).
-enum class SystemColorIndex : int {
-    Window = 5,
-    WindowText = 8,
-    ActiveBorder = 10,
-    BtnFace = 15,
-    BtnShadow = 16,
-    BtnText = 18,
-    BtnHighlight = 20,
-    InfoBk = 24,
-    MenuBar = 30,
-};
-constexpr TColor SystemColor(SystemColorIndex index) {
-    return clSystemColor | static_cast<TColor>(index);
-}
-
-inline constexpr TColor clWindow = SystemColor(SystemColorIndex::Window);
-inline constexpr TColor clWindowText = SystemColor(SystemColorIndex::WindowText);
-inline constexpr TColor clActiveBorder = SystemColor(SystemColorIndex::ActiveBorder);
-inline constexpr TColor clBtnFace = SystemColor(SystemColorIndex::BtnFace);
-inline constexpr TColor clBtnShadow = SystemColor(SystemColorIndex::BtnShadow);
-inline constexpr TColor clBtnText = SystemColor(SystemColorIndex::BtnText);
-inline constexpr TColor clBtnHighlight = SystemColor(SystemColorIndex::BtnHighlight);
-inline constexpr TColor clInfoBk = SystemColor(SystemColorIndex::InfoBk);
-inline constexpr TColor clMenuBar = SystemColor(SystemColorIndex::MenuBar);

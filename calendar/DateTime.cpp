@@ -88,6 +88,14 @@ bool DecodeDate(TDateTime t, int& y, int& m, int& d) {
     return true;
 }
 
+int DaysInMonth(int y, int m) {
+    using namespace std::chrono;
+    if (m < 1 || m > 12)
+        return 0;
+    const year_month_day_last last{year{y}, month_day_last{month{static_cast<unsigned>(m)}}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
 int DayOfWeek(TDateTime t) {
     int day = 0;
     if (!DayNumber(t, day))

@@ -32,6 +32,10 @@ TDateTime EncodeDate(int y, int m, int d);
 // False, and all three outputs 0, for a value outside the years 1 to 9999.
 bool DecodeDate(TDateTime t, int& y, int& m, int& d);
 
+// Days of month m (1..12) in year y by the Gregorian rule, whatever the year: 28 to 31; 0 for a
+// month outside 1..12.
+int DaysInMonth(int y, int m);
+
 // 1 = Sunday ... 7 = Saturday; 0 for a value outside the date range.
 int DayOfWeek(TDateTime t);
 // The year, or 0 for a value outside the date range.

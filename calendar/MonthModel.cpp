@@ -27,13 +27,6 @@ const std::string NoLabel;
 
 constexpr std::string_view FirstLunarDay = "初一";
 
-// Days of month m in year y by the Gregorian rule, whatever the year (28..31).
-int DaysInMonth(int y, int m) {
-    using namespace std::chrono;
-    const year_month_day_last last{year{y}, month_day_last{month{static_cast<unsigned>(m)}}};
-    return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
 // Restores a flag however the scope is left, so that an exception thrown while the grid moves
 // cannot leave the grid's select-cell handler silenced for good.
 class FlagScope {
@@ -122,7 +115,7 @@ void TMonthModel::RebuildMonth(TDateTime x) {
 void TMonthModel::FillDays(int y, int m, int chosenDay) {
     const TDateTime first = Dates::EncodeDate(y, m, 1);
     const int offset = Dates::DayOfWeek(first); // 1 = Sunday .. 7 = Saturday: the cell of day 1
-    const int days = DaysInMonth(y, m);         // 28..31
+    const int days = Dates::DaysInMonth(y, m);  // 28..31
     int lastWeek = -1;
     int k = 1;
 

@@ -6,6 +6,7 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "calendar/Color.h"
+#include "platform/Colors.h"
 #include "calendar/DateTime.h"
 #include "controls/ChnCalendar.h"
 #include "controls/DownButton.h"

@@ -3,6 +3,7 @@
 // while pressed, and a dotted focus frame.
 
 #include "calendar/Color.h"
+#include "platform/Colors.h"
 
 #include <QAbstractButton>
 

@@ -4,6 +4,7 @@
 // so a list filled at start-up leaves the shown text alone.
 
 #include "calendar/Color.h"
+#include "platform/Colors.h"
 
 #include <QComboBox>
 

@@ -3,6 +3,7 @@
 // while it is idle and Color while it has the focus.
 
 #include "calendar/Color.h"
+#include "platform/Colors.h"
 
 #include <QLineEdit>
 

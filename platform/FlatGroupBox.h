@@ -3,6 +3,7 @@
 // the top edge.
 
 #include "calendar/Color.h"
+#include "platform/Colors.h"
 
 #include <QWidget>
 

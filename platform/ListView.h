@@ -4,6 +4,7 @@
 // so the images fit their rows.
 
 #include "calendar/Color.h"
+#include "platform/Colors.h"
 
 #include <QTableWidget>
 #include <vector>
