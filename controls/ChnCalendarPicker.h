@@ -6,11 +6,11 @@
 
 #include "calendar/ChnCalendarUse.h"
 #include "calendar/Color.h"
-#include "platform/Colors.h"
 #include "calendar/DateTime.h"
 #include "controls/ChnCalendar.h"
 #include "controls/DownButton.h"
 #include "controls/MonthDayEdit.h"
+#include "platform/Colors.h"
 
 #include <QWidget>
 #include <functional>
