@@ -76,8 +76,9 @@ TEST(MainWindowEndToEnd, NamesAndABirthDateByMouseAndKeyboard) {
     ReplaceText(form.FlatEdit1, QStringLiteral("李"));
     ReplaceText(form.FlatComboBox1, QStringLiteral("女"));
     ReplaceText(form.FlatComboBox2, QStringLiteral("三字"));
-    EXPECT_EQ(form.FlatEdit1->text(), QStringLiteral("李"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.FlatEdit1->text() == QStringLiteral("李"); }));
     Click(form.FlatButton1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.ListView1->Items().Count() == 11; }));
 
     TListItems items = form.ListView1->Items();
     ASSERT_EQ(items.Count(), 11);
@@ -99,7 +100,7 @@ TEST(MainWindowEndToEnd, NamesAndABirthDateByMouseAndKeyboard) {
     const TDateTime before = picker->DateTime();
     Click(picker->findChild<QWidget*>(QStringLiteral("DropDownButton")));
     QWidget* dropDown = picker->DropDown();
-    ASSERT_TRUE(dropDown->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropDown->isVisible(); }));
     const QRect placed = dropDown->frameGeometry();
     const QPoint field = picker->mapToGlobal(QPoint(0, 0));
     EXPECT_TRUE(picker->screen()->availableGeometry().contains(placed));
@@ -115,7 +116,7 @@ TEST(MainWindowEndToEnd, NamesAndABirthDateByMouseAndKeyboard) {
     const int row = picker->ChnCalendar()->Model().Cells(2).InUse ? 1 : 2;
     const int day = picker->ChnCalendar()->Model().Cells(2 + 7 * (row - 1)).Day;
     ClickAt(grid, grid->CellRect(2, row).center());
-    EXPECT_FALSE(dropDown->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dropDown->isVisible(); }));
     int y = 0, m = 0, d = 0;
     Dates::DecodeDate(picker->DateTime(), y, m, d);
     EXPECT_EQ(d, day);
@@ -129,9 +130,9 @@ TEST(MainWindowEndToEnd, NamesAndABirthDateByMouseAndKeyboard) {
     // Opened again and left by a click elsewhere: it closes and the date stays.
     const TDateTime chosen = picker->DateTime();
     Click(picker->findChild<QWidget*>(QStringLiteral("DropDownButton")));
-    ASSERT_TRUE(dropDown->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropDown->isVisible(); }));
     ClickAt(&form, QPoint(form.width() / 2, form.height() - 20));
-    EXPECT_FALSE(dropDown->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dropDown->isVisible(); }));
     EXPECT_EQ(picker->DateTime(), chosen);
 }
 
