@@ -1,6 +1,8 @@
 // libFuzzer target: feeds arbitrary integers to every function of the Chinese calendar
-// engine. Built with AddressSanitizer and UndefinedBehaviorSanitizer, so any overflow or
-// out-of-range read stops the run; the checks below catch results outside their ranges.
+// engine, and the same input mapped into the ranges where the engine means something (years
+// -849 to 2100, months, days, term indices 0 to 23), where raw integers almost never land.
+// Built with AddressSanitizer and UndefinedBehaviorSanitizer, so any overflow or out-of-range
+// read stops the run; the checks below catch results outside their ranges.
 #include "calendar/CnCalendar.h"
 
 #include <cstddef>
@@ -38,12 +40,14 @@ void Check(bool condition) {
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Ints in(data, size);
-    const int y = in.Next(), m = in.Next(), d = in.Next();
-    const int a = in.Next(), b = in.Next(), c = in.Next();
+// A value of `v` inside [lo, hi].
+int Within(int v, int lo, int hi) {
+    const long long span = static_cast<long long>(hi) - lo + 1;
+    return static_cast<int>(lo + ((static_cast<long long>(v) % span) + span) % span);
+}
+
+void Exercise(int y, int m, int d, int a, int b, int c) {
     const bool flag = (a & 1) != 0;
 
     Check(InRange(CalendarKind(y, m, d), 0, 2));
@@ -98,5 +102,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnimalName(b);
     ConstellationName(c);
     LunarDayName(a);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Ints in(data, size);
+    const int y = in.Next(), m = in.Next(), d = in.Next();
+    const int a = in.Next(), b = in.Next(), c = in.Next();
+    Exercise(y, m, d, a, b, c);
+    // The same numbers inside the engine's tables: a date of the lunar range, a term index, a
+    // lunar year, month and day.
+    Exercise(Within(y, -849, 2100), Within(m, 1, 12), Within(d, 1, 31), Within(a, -849, 2100),
+             Within(b, 0, 23), Within(c, 1, 30));
     return 0;
 }
