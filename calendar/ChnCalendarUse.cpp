@@ -3,6 +3,7 @@
 #include "calendar/CnCalendar.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace ChnCalendarUse {
@@ -21,15 +22,35 @@ std::string CnMonthName(int month, bool leap) {
 }
 
 void TChnCal::Compute(TDateTime t) {
-    using namespace CnCalendar;
     DateTime = t;
     int y = 0, m = 0, d = 0;
     if (!Dates::DecodeDate(t, y, m, d))
         return;
-    int lunarYear = 0, lunarMonth = 0, lunarDay = 0;
+    int lunarMonth = 0, lunarDay = 0;
+    if (!ComputeLunar(y, m, d, lunarMonth, lunarDay))
+        return; // a refused year keeps every text of the last successful date
+    HolidayStr = GetHolidayStr(d, t);
+    CnHolidayStr = GetCnHolidayStr(lunarMonth, lunarDay, t);
+    TermStr = GetTermStr(t);
+}
+
+void TChnCal::ComputeDate(int y, int m, int d) {
+    TDateTime t = 0.0;
+    DateTime = Dates::TryEncodeDate(y, m, d, t) ? t : std::numeric_limits<double>::quiet_NaN();
+    int lunarMonth = 0, lunarDay = 0;
+    if (!ComputeLunar(y, m, d, lunarMonth, lunarDay))
+        return;
+    HolidayStr = HolidayStrOf(y, m, d);
+    CnHolidayStr = CnHolidayStrOf(lunarMonth, lunarDay, y, m, d);
+    TermStr = TermStrOf(y, m, d);
+}
+
+bool TChnCal::ComputeLunar(int y, int m, int d, int& lunarMonth, int& lunarDay) {
+    using namespace CnCalendar;
+    int lunarYear = 0;
     bool leap = false;
     if (!SolarToLunar(y, m, d, lunarYear, lunarMonth, lunarDay, leap))
-        return; // a refused year keeps every text of the last successful date
+        return false;
 
     // The cache: year texts when the lunar year differs from the last successful date's (or
     // there was none); month texts then too, or when the lunar month number or its leap flag
@@ -54,9 +75,7 @@ void TChnCal::Compute(TDateTime t) {
     CnDayStr = LunarDayName(lunarDay);
     DayGanZhiStr = GanZhiName(DayGanZhi(y, m, d));
     ConstellationStr = ConstellationName(ConstellationOfDate(m, d));
-    HolidayStr = GetHolidayStr(d, t);
-    CnHolidayStr = GetCnHolidayStr(lunarMonth, lunarDay, t);
-    TermStr = GetTermStr(t);
+    return true;
 }
 
 } // namespace ChnCalendarUse

@@ -39,8 +39,16 @@ public:
     // Fills the fields for date t. A date the engine cannot convert (after 2100, or outside the
     // date range) changes only DateTime.
     void Compute(TDateTime t);
+    // The same for a date as the engine numbers it (Julian before 15 October 1582, so a Julian
+    // 29 February of a century year such as 1500 is a date here, which no TDateTime holds).
+    // DateTime becomes the TDateTime with the same numbers, as the controls hand dates to the
+    // engine, where one exists; else NaN.
+    void ComputeDate(int y, int m, int d);
 
 private:
+    // Everything but the festivals and the term; false when the engine refuses the date.
+    bool ComputeLunar(int y, int m, int d, int& lunarMonth, int& lunarDay);
+
     // Cache state beyond the two public keys: whether any Compute has succeeded yet (so that
     // lunar year 0 is not mistaken for the empty object's key 0), and the leap flag of the
     // cached month (so that a leap month entered from the ordinary month of the same number
@@ -67,5 +75,11 @@ std::string GetHolidayStr(int day, TDateTime t);
 // The lunar festival of lunar month `cnMonth`, day `cnDay` (the lunar date of t; the leap flag
 // plays no part); t serves only New Year's Eve, which looks at the following day. Else "".
 std::string GetCnHolidayStr(int cnMonth, int cnDay, TDateTime t);
+
+// The same three for a date as the engine numbers it (Julian before 15 October 1582). The
+// weekday rules of the Gregorian festivals count weekdays by the engine's day numbers.
+std::string TermStrOf(int y, int m, int d);
+std::string HolidayStrOf(int y, int m, int d);
+std::string CnHolidayStrOf(int cnMonth, int cnDay, int y, int m, int d);
 
 } // namespace ChnCalendarUse

@@ -28,6 +28,27 @@ TChnCal Fresh(TDateTime t) {
 // cached text against the date at which its key changed: the month name follows the lunar month
 // (leap months included) on every day, the sexagenary month and year and the era stay those of
 // the day the lunar month or year was entered, and the day texts are always the day's own.
+// ComputeDate takes a date as the engine numbers it: the same texts as Compute for a date a
+// TDateTime holds, and a Julian 29 February, which none holds, with DateTime NaN.
+TEST(TChnCal, ComputeDateAgreesWithComputeAndTakesJulianLeapDays) {
+    for (const auto& [y, m, d] : {std::tuple{2024, 2, 10}, {1949, 1, 28}, {2020, 10, 1}, {1500, 3, 1}}) {
+        TChnCal byDate;
+        byDate.ComputeDate(y, m, d);
+        const TChnCal byTime = Fresh(EncodeDate(y, m, d));
+        EXPECT_EQ(byDate.DateTime, byTime.DateTime);
+        for (std::string TChnCal::*field :
+             {&TChnCal::CnYearStr, &TChnCal::CnMonthStr, &TChnCal::CnDayStr, &TChnCal::YearGanZhiStr,
+              &TChnCal::MonthGanZhiStr, &TChnCal::DayGanZhiStr, &TChnCal::AnimalStr,
+              &TChnCal::ConstellationStr, &TChnCal::TermStr, &TChnCal::CnHolidayStr, &TChnCal::EraStr})
+            EXPECT_EQ(byDate.*field, byTime.*field) << y << '-' << m << '-' << d;
+    }
+    TChnCal julian;
+    julian.ComputeDate(1500, 2, 29);
+    EXPECT_TRUE(std::isnan(julian.DateTime));
+    EXPECT_EQ(julian.CnDayStr, "初一");
+    EXPECT_EQ(julian.CnMonthStr, "二月");
+}
+
 TEST(TChnCal, MonthWalkRecomputesTextsOnlyWhereTheLunarMonthOrYearChanges) {
     TChnCal walk;
     TChnCal monthStart, yearStart; // fresh objects of the days that opened the lunar month, year

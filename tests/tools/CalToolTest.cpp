@@ -204,6 +204,34 @@ TEST(TolvaneCal, RangeGivesEveryDayAndSkipsTheDaysOfTheCalendarChange) {
     EXPECT_EQ(Lines(Cal({"--json", "--from", "2024-03-01", "--to", "2024-03-01"}).out).size(), 1u);
 }
 
+// Before 15 October 1582 dates are Julian, as the engine reads them: a Julian 29 February of a
+// century year is a date in every input form, and a range runs on across it day by day.
+TEST(TolvaneCal, JulianLeapDaysAreDatesAndRangesRunAcrossThem) {
+    for (const QStringList& args :
+         {QStringList{"1500-02-29"}, QStringList{"--json", "1500-02-29"},
+          QStringList{"--lunar", "1500-02-01"}, QStringList{"--from", "1500-02-29", "--to", "1500-02-29"},
+          QStringList{"1300-02-29"}, QStringList{"1000-02-29"}}) {
+        const Result r = Cal(args);
+        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << ": " << r.err;
+        EXPECT_NE(r.out.find("-02-29"), std::string::npos) << args.join(' ').toStdString();
+    }
+    EXPECT_NE(Cal({"1500-02-29"}).out.find("1500-02-29 星期六\n农历  庚申年 二月 初一\n"), std::string::npos);
+    EXPECT_EQ(Cal({"1501-02-29"}).status, 2) << "not a leap year in either calendar";
+
+    const Result range = Cal({"--json", "--from", "1500-02-27", "--to", "1500-03-02"});
+    ASSERT_EQ(range.status, 0);
+    std::vector<QString> dates;
+    std::vector<int> lunarDays;
+    for (const std::string& line : Lines(range.out)) {
+        const QJsonObject o = ParseJsonLine(line);
+        dates.push_back(o["date"].toString());
+        lunarDays.push_back(o["lunarDay"].toInt());
+    }
+    EXPECT_EQ(dates,
+              (std::vector<QString>{"1500-02-27", "1500-02-28", "1500-02-29", "1500-03-01", "1500-03-02"}));
+    EXPECT_EQ(lunarDays, (std::vector<int>{28, 29, 1, 2, 3}));
+}
+
 TEST(TolvaneCal, LunarDateGivesItsGregorianDate) {
     for (const auto& [args, date] : {std::pair{QStringList{"--lunar", "2024-01-01"}, "2024-02-10"},
                                      {QStringList{"--lunar", "2020-04-01", "--leap"}, "2020-05-23"},

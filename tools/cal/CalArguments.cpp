@@ -54,7 +54,6 @@ bool ParseLunar(const QString& text, bool leap, CalDate& date, QString& error) {
         Fail(error, argument, QStringLiteral("no Gregorian date has this lunar date"));
         return false;
     }
-    TDateTime t = 0.0;
     if (y < FirstYear || y > LastYear) {
         Fail(error, argument,
              QStringLiteral("falls on %1-%2-%3, outside the years %4 to %5")
@@ -63,12 +62,6 @@ bool ParseLunar(const QString& text, bool leap, CalDate& date, QString& error) {
                  .arg(d, 2, 10, QLatin1Char('0'))
                  .arg(FirstYear)
                  .arg(LastYear));
-        return false;
-    }
-    if (!Dates::TryEncodeDate(y, m, d, t)) {
-        // A Julian leap day of a century year (1500-02-29) has no place in the date type.
-        Fail(error, argument,
-             QStringLiteral("falls on the Julian date %1-02-29, which the tool cannot show").arg(y));
         return false;
     }
     date = {y, m, d};
@@ -118,12 +111,13 @@ bool ParseDate(const QString& text, CalDate& date, QString& error) {
         error = YearRangeError();
         return false;
     }
-    const int y = static_cast<int>(n.y), m = static_cast<int>(n.m), d = static_cast<int>(n.d);
-    TDateTime t = 0.0;
-    if (!Dates::TryEncodeDate(y, m, d, t)) {
+    // A date as the engine numbers it: Julian before 15 October 1582, so 1500-02-29 is a date.
+    if (n.m < 1 || n.m > 12 || n.d < 1 ||
+        n.d > CnCalendar::MonthDays(static_cast<int>(n.y), static_cast<int>(n.m))) {
         error = QStringLiteral("no such date");
         return false;
     }
+    const int y = static_cast<int>(n.y), m = static_cast<int>(n.m), d = static_cast<int>(n.d);
     if (CnCalendar::CalendarKind(y, m, d) == 0) {
         error = QStringLiteral("no such date (skipped when the Gregorian calendar began)");
         return false;
@@ -241,8 +235,8 @@ bool ParseArguments(const QStringList& args, TDateTime today, Request& request, 
             error = QStringLiteral("--to ") + parser.value(to) + QStringLiteral(": ") + why;
             return false;
         }
-        if (Dates::EncodeDate(request.to.y, request.to.m, request.to.d) <
-            Dates::EncodeDate(request.from.y, request.from.m, request.from.d)) {
+        if (CnCalendar::FixedDay(request.to.y, request.to.m, request.to.d) <
+            CnCalendar::FixedDay(request.from.y, request.from.m, request.from.d)) {
             error = QStringLiteral("--to ") + parser.value(to) + QStringLiteral(": before --from ") +
                     parser.value(from);
             return false;

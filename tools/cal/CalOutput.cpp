@@ -26,9 +26,9 @@ struct DayInfo {
 DayInfo Describe(const CalDate& date) {
     DayInfo info;
     info.date = date;
-    const TDateTime t = Dates::EncodeDate(date.y, date.m, date.d);
-    info.hasLunar = ChnCalendarUse::GetCnDate(t, info.lunarYear, info.lunarMonth, info.lunarDay, info.leap);
-    info.cal.Compute(t);
+    info.hasLunar = CnCalendar::SolarToLunar(date.y, date.m, date.d, info.lunarYear, info.lunarMonth,
+                                             info.lunarDay, info.leap);
+    info.cal.ComputeDate(date.y, date.m, date.d);
     return info;
 }
 
@@ -179,15 +179,13 @@ void Run(const Request& request, std::string& out) {
             write(request.dates[i], i == 0);
         break;
     case Mode::Range: {
-        const TDateTime last = Dates::EncodeDate(request.to.y, request.to.m, request.to.d);
+        // Day by day through the engine's day numbers, which run on without a gap or a repeat
+        // across the change to the Gregorian calendar.
+        const int last = CnCalendar::FixedDay(request.to.y, request.to.m, request.to.d);
         bool first = true;
-        for (TDateTime t = Dates::EncodeDate(request.from.y, request.from.m, request.from.d); t <= last;
-             t += 1.0) {
+        for (int n = CnCalendar::FixedDay(request.from.y, request.from.m, request.from.d); n <= last; ++n) {
             CalDate date;
-            Dates::DecodeDate(t, date.y, date.m, date.d);
-            // The ten days that the calendar change skipped in October 1582 have no lunar date.
-            if (CnCalendar::CalendarKind(date.y, date.m, date.d) == 0)
-                continue;
+            CnCalendar::DateOfFixedDay(n, date.y, date.m, date.d);
             write(date, first);
             first = false;
         }
