@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/NameGenerator.h"
 #include "app/NameStore.h"
+#include "calendar/BirthChart.h"
 #include "controls/ChnCalendarPicker.h"
 #include "platform/Colors.h"
 #include "platform/ErrorBox.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <optional>
 
 namespace {
 
@@ -133,6 +135,10 @@ void TForm1::CreateComponents() {
     FlatComboBox3 = MakeComboBox(box, "FlatComboBox3", "11", 256, 64, 41);
     Label5 = MakeLabel(box, "Label5", "时", 312, 64, 12);
     Label6 = MakeLabel(box, "Label6", "生辰八字：", 352, 64, 60);
+    BaziLabel = MakeLabel(box, "BaziLabel", "", 432, 64, 160);
+    BaziLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ChnCalendarPicker1->OnDateApplied = [this](TChnCalendarPicker*) { UpdateBirthChart(); };
+    connect(FlatComboBox3, &QComboBox::currentTextChanged, this, [this] { UpdateBirthChart(); });
 
     FlatButton1 = MakeButton(client, "FlatButton1", "开始起名", 8);
     FlatButton2 = MakeButton(client, "FlatButton2", "小名起名", 104);
@@ -243,6 +249,26 @@ void TForm1::FormClose() {
 void TForm1::FlatButton1Click() {
     SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1,
                  ListView1->Items());
+}
+
+// An hour text from 00 to 23 (as typed or picked); any other text leaves the hour out.
+void TForm1::UpdateBirthChart() {
+    int y = 0, m = 0, d = 0;
+    if (!Dates::DecodeDate(ChnCalendarPicker1->DateTime(), y, m, d) ||
+        ChnCalendarPicker1->DateTime() == 0.0) {
+        BaziLabel->clear();
+        return;
+    }
+    bool ok = false;
+    const QString hourText = FlatComboBox3->Text();
+    const int hour = hourText.toInt(&ok);
+    const std::optional<int> knownHour = ok && hour >= 0 && hour <= 23 && !hourText.trimmed().isEmpty()
+                                             ? std::optional<int>(hour)
+                                             : std::nullopt;
+    const BirthChart::Pillars pillars = BirthChart::PillarsOf(y, m, d, knownHour);
+    BaziLabel->setText(QString::fromStdString(BirthChart::PillarText(pillars)));
+    BaziLabel->adjustSize();
+    BaziLabel->setToolTip(QString::fromStdString(BirthChart::ElementSummary(pillars)));
 }
 
 void TForm1::OpenHomePage() {

@@ -59,8 +59,13 @@ public:
     QAction* N6;
     QAction* N7;
     TFlatButton* FlatButton6;
+    // Beyond the specified window: the birth chart of the birth date and hour.
+    QLabel* BaziLabel;
 
     void FormCreate();
+    // Shows the four pillars of the picker's date and the hour of FlatComboBox3, with the five
+    // elements in the tooltip.
+    void UpdateBirthChart();
     void FormClose();
     void FlatButton1Click();
     void FlatButton2Click();

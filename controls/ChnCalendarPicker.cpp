@@ -113,6 +113,8 @@ void TChnCalendarPicker::ApplyDateTime(TDateTime x) {
     lunarText_ = QString::fromStdString(dateInfo_.YearGanZhiStr + dateInfo_.AnimalStr + dateInfo_.CnMonthStr +
                                         dateInfo_.CnDayStr);
     update();
+    if (OnDateApplied)
+        OnDateApplied(this);
 }
 
 void TChnCalendarPicker::SetFrameColor(TColor c) {

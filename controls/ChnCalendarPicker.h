@@ -54,6 +54,9 @@ public:
 
     // Fired whenever the drop-down's calendar rebuilds its month; never by a DateTime write.
     TPickerNotifyEvent OnChange;
+    // Fired after a DateTime write that changed the date (not part of OnChange, which a write
+    // never raises): for hosts that show something derived from the date.
+    TPickerNotifyEvent OnDateApplied;
 
     // Seeds the calendar from the fields, places the drop-down under the field and shows it.
     void OpenDropDown();
