@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/NameGenerator.h"
+#include "app/NamePinyin.h"
 #include "app/NameStore.h"
 #include "calendar/BirthChart.h"
 #include "controls/ChnCalendarPicker.h"
@@ -249,6 +250,19 @@ void TForm1::FormClose() {
 void TForm1::FlatButton1Click() {
     SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1,
                  ListView1->Items());
+    ShowReadings();
+}
+
+// Each suggested name's tooltip reads it aloud: "李浩然 lǐ hào rán".
+void TForm1::ShowReadings() {
+    const int familyLength = static_cast<int>(FlatEdit1->Text().size());
+    for (int r = 0; r < ListView1->rowCount(); ++r) {
+        for (int c = 0; c < ListView1->columnCount(); ++c) {
+            QTableWidgetItem* cell = ListView1->item(r, c);
+            if (cell && !cell->text().isEmpty())
+                cell->setToolTip(cell->text() + QLatin1Char(' ') + NamePinyin(cell->text(), familyLength));
+        }
+    }
 }
 
 // An hour text from 00 to 23 (as typed or picked); any other text leaves the hour out.

@@ -66,6 +66,8 @@ public:
     // Shows the four pillars of the picker's date and the hour of FlatComboBox3, with the five
     // elements in the tooltip.
     void UpdateBirthChart();
+    // Sets every suggested name's tooltip to its reading in pinyin.
+    void ShowReadings();
     void FormClose();
     void FlatButton1Click();
     void FlatButton2Click();

@@ -1,5 +1,6 @@
 // Tolvane: suggests Chinese given names for a newborn.
 
+#include "app/NamePinyin.h"
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char* argv[]) {
 
     TForm1 form;
     form.show();
+    PrepareNamePinyin(); // the readings' transliterator, made while the user types
     return QApplication::exec();
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The reading of a full name in pinyin with tone marks ("李浩然" reads "lǐ hào rán"), through
+// ICU's Han-Latin transliterator. A family name is read as a family name where that differs
+// from the character's everyday reading (单 shàn, 曾 zēng, 解 xiè, ...), and a few characters
+// are read as given names read them (子 zǐ, 卓 zhuó, ...). The transliterator takes about 0.1 s to
+// make, so the program starts making it on a thread of its own once its window shows, and the
+// first reading waits for it only if it is not ready yet.
+
+#include <QString>
+
+// `familyLength` characters of `fullName` are the family name.
+QString NamePinyin(const QString& fullName, int familyLength);
+
+// Starts making the transliterator in the background; later calls do nothing.
+void PrepareNamePinyin();
