@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/NameGenerator.h"
+#include "app/NameListExport.h"
 #include "app/NamePinyin.h"
 #include "app/NameStore.h"
 #include "calendar/BirthChart.h"
@@ -16,12 +17,17 @@
 #include "platform/ListView.h"
 #include "platform/Shell.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -112,6 +118,7 @@ void TForm1::CreateComponents() {
     ListView1->SetFontColor(clBlue);
     ListView1->SetShowColumnHeaders(false);
     ListView1->SetStateImages(ImageList1);
+    CreateListMenu();
 
     FlatGroupBox1 = Place(new TFlatGroupBox(client), "FlatGroupBox1", 8, 8, 601, 97);
     FlatGroupBox1->SetColor(clBtnHighlight);
@@ -251,6 +258,87 @@ void TForm1::FlatButton1Click() {
     SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1,
                  ListView1->Items());
     ShowReadings();
+}
+
+void TForm1::CreateListMenu() {
+    ListMenu = new QMenu(this);
+    ListMenu->setObjectName(QStringLiteral("ListMenu"));
+    ActionCopyName = ListMenu->addAction(QStringLiteral("复制"));
+    ActionCopyName->setObjectName(QStringLiteral("ActionCopyName"));
+    ActionCopyAll = ListMenu->addAction(QStringLiteral("复制全部"));
+    ActionCopyAll->setObjectName(QStringLiteral("ActionCopyAll"));
+    ActionExport = ListMenu->addAction(QStringLiteral("导出…"));
+    ActionExport->setObjectName(QStringLiteral("ActionExport"));
+    connect(ActionCopyAll, &QAction::triggered, this, [this] { CopyAllNames(); });
+    connect(ActionExport, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ExportNames(); }); });
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        const QPoint viewportPos = ListView1->viewport()->mapFrom(ListView1, pos);
+        ActionCopyName->disconnect();
+        connect(ActionCopyName, &QAction::triggered, this, [this, viewportPos] { CopyNameAt(viewportPos); });
+        ActionCopyName->setEnabled(ListView1->itemAt(viewportPos) != nullptr);
+        ListMenu->popup(ListView1->mapToGlobal(pos));
+    });
+    ListView1->installEventFilter(this);
+}
+
+// Ctrl+C in the list copies the selected names (the view itself would copy the current one).
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListView1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedNames();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// The list's names, row by row.
+std::vector<QStringList> ListedNames(const QTableWidget* list, bool selectedOnly) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < list->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            const QTableWidgetItem* cell = list->item(r, c);
+            if (cell && !cell->text().isEmpty() && (!selectedOnly || cell->isSelected()))
+                row << cell->text();
+        }
+        if (!row.isEmpty())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+void TForm1::CopyNameAt(QPoint viewportPos) {
+    if (const QTableWidgetItem* cell = ListView1->itemAt(viewportPos))
+        QGuiApplication::clipboard()->setText(cell->text());
+}
+
+void TForm1::CopyAllNames() {
+    QGuiApplication::clipboard()->setText(NamesAsText(ListedNames(ListView1, false)));
+}
+
+void TForm1::CopySelectedNames() {
+    const std::vector<QStringList> rows = ListedNames(ListView1, true);
+    if (!rows.empty())
+        QGuiApplication::clipboard()->setText(NamesAsText(rows));
+}
+
+void TForm1::ExportNames() {
+    QStringList names;
+    for (const QStringList& row : ListedNames(ListView1, false))
+        names << row;
+    if (names.isEmpty())
+        return;
+    const QString path = AskSaveFileName(this, QStringLiteral("names.csv"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WriteNamesCsv(path, names, static_cast<int>(FlatEdit1->Text().size()), error))
+        throw std::runtime_error(error.toStdString());
 }
 
 // Each suggested name's tooltip reads it aloud: "李浩然 lǐ hào rán".

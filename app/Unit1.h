@@ -68,6 +68,23 @@ public:
     void UpdateBirthChart();
     // Sets every suggested name's tooltip to its reading in pinyin.
     void ShowReadings();
+
+    // The list's context menu and Ctrl+C: copy the name under the mouse, all names, or the
+    // selected ones; export all names with their pinyin to a CSV file.
+    QMenu* ListMenu;
+    QAction* ActionCopyName;
+    QAction* ActionCopyAll;
+    QAction* ActionExport;
+    void CopyNameAt(QPoint viewportPos);
+    void CopyAllNames();
+    void CopySelectedNames();
+    void ExportNames();
+    void CreateListMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
     void FormClose();
     void FlatButton1Click();
     void FlatButton2Click();

@@ -11,8 +11,8 @@ public:
 
     explicit Hook(Function fallback) : fallback_(std::move(fallback)), current_(fallback_) {}
 
-    template <typename... Args> void operator()(Args&&... args) const {
-        current_(std::forward<Args>(args)...);
+    template <typename... Args> decltype(auto) operator()(Args&&... args) const {
+        return current_(std::forward<Args>(args)...);
     }
 
     // Installs a function and returns the one before; an empty function restores the default.

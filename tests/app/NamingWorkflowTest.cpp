@@ -1,6 +1,7 @@
 // What the main window shows beyond the specified window: the birth chart of the birth date and
 // hour beside 生辰八字.
 
+#include "app/NameListExport.h"
 #include "app/NamePinyin.h"
 #include "app/Random.h"
 #include "app/Unit1.h"
@@ -13,7 +14,11 @@
 #include "platform/ListView.h"
 #include "support/GuiTestHooks.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -67,6 +72,68 @@ TEST(ReadingsInTheList, EveryNameShowsItsPinyinAsItsTooltip) {
             EXPECT_EQ(item->toolTip(), item->text() + QLatin1Char(' ') + NamePinyin(item->text(), 1));
         }
     }
+}
+
+TEST(NameListExport, TextAndCsv) {
+    EXPECT_EQ(NamesAsText({{"李思远", "李一凡"}, {"李景行"}}), QStringLiteral("李思远\t李一凡\n李景行"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("names.csv"));
+    QString error;
+    ASSERT_TRUE(WriteNamesCsv(path, {QStringLiteral("曾思远"), QStringLiteral("a,b")}, 1, error))
+        << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(csv.startsWith(QStringLiteral("name,pinyin\n曾思远,zēng sī yuǎn\n\"a,b\",")))
+        << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith(QLatin1Char('\n')));
+    EXPECT_FALSE(
+        WriteNamesCsv(dir.filePath(QStringLiteral("absent/names.csv")), {QStringLiteral("x")}, 0, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("absent/names.csv")));
+}
+
+TEST(ReadingsInTheList, CopyAndExportFromTheList) {
+    ClearRecorded();
+    RandSeed = 0;
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->FlatEdit1->SetText(QStringLiteral("曾"));
+    form->FlatComboBox1->SetText(QStringLiteral("男"));
+    form->FlatComboBox2->SetText(QStringLiteral("三字"));
+    form->FlatButton1->click();
+    QTableWidget* list = form->ListView1;
+
+    form->ActionCopyAll->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 11);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.split(QLatin1Char('\t')).size(), 7);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("曾思远\t曾思远\t")));
+
+    form->CopyNameAt(list->visualItemRect(list->item(2, 3)).center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), list->item(2, 3)->text());
+
+    list->clearSelection();
+    list->item(1, 1)->setSelected(true);
+    list->item(1, 2)->setSelected(true);
+    list->item(4, 0)->setSelected(true);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), list->item(1, 1)->text() + QLatin1Char('\t') +
+                                                        list->item(1, 2)->text() + QLatin1Char('\n') +
+                                                        list->item(4, 0)->text());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const SaveFileAsker before = SetSaveFileAsker([&](QWidget*, const QString&) { return path; });
+    form->ActionExport->trigger();
+    SetSaveFileAsker(before);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList csv = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), 78);
+    EXPECT_EQ(csv[1], QStringLiteral("曾思远,zēng sī yuǎn"));
+    EXPECT_TRUE(ErrorMessages().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The suggested names as text: for the clipboard (rows as lines, names apart by tabs) and as a
+// UTF-8 CSV of each name and its pinyin.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// Rows of names as lines, the names of a row apart by tabs.
+QString NamesAsText(const std::vector<QStringList>& rows);
+
+// A CSV file of "name,pinyin" lines under a header, UTF-8 with a final newline. `familyLength`
+// characters of each name are the family name. False, with `error` set, when the file cannot
+// be written; the file is written whole or not at all.
+bool WriteNamesCsv(const QString& path, const QStringList& names, int familyLength, QString& error);
+
+// Asks where to save; the default is a file dialog. Tests install their own asker.
+using SaveFileAsker = std::function<QString(QWidget* owner, const QString& suggestedName)>;
+QString AskSaveFileName(QWidget* owner, const QString& suggestedName);
+SaveFileAsker SetSaveFileAsker(SaveFileAsker asker);
