@@ -5,6 +5,8 @@
 #include "app/NameListExport.h"
 #include "app/NamePinyin.h"
 #include "app/NameStore.h"
+#include "app/Shortlist.h"
+#include "app/ShortlistWindow.h"
 #include "calendar/BirthChart.h"
 #include "controls/ChnCalendarPicker.h"
 #include "platform/Colors.h"
@@ -269,6 +271,12 @@ void TForm1::CreateListMenu() {
     ActionCopyAll->setObjectName(QStringLiteral("ActionCopyAll"));
     ActionExport = ListMenu->addAction(QStringLiteral("导出…"));
     ActionExport->setObjectName(QStringLiteral("ActionExport"));
+    ListMenu->addSeparator();
+    ActionAddToShortlist = ListMenu->addAction(QStringLiteral("加入收藏"));
+    ActionAddToShortlist->setObjectName(QStringLiteral("ActionAddToShortlist"));
+    ActionShowShortlist = ListMenu->addAction(QStringLiteral("查看收藏"));
+    ActionShowShortlist->setObjectName(QStringLiteral("ActionShowShortlist"));
+    connect(ActionShowShortlist, &QAction::triggered, this, [this] { ShowShortlist(); });
     connect(ActionCopyAll, &QAction::triggered, this, [this] { CopyAllNames(); });
     connect(ActionExport, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ExportNames(); }); });
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -276,7 +284,13 @@ void TForm1::CreateListMenu() {
         const QPoint viewportPos = ListView1->viewport()->mapFrom(ListView1, pos);
         ActionCopyName->disconnect();
         connect(ActionCopyName, &QAction::triggered, this, [this, viewportPos] { CopyNameAt(viewportPos); });
-        ActionCopyName->setEnabled(ListView1->itemAt(viewportPos) != nullptr);
+        ActionAddToShortlist->disconnect();
+        connect(ActionAddToShortlist, &QAction::triggered, this,
+                [this, viewportPos] { RunGuarded(this, [&] { AddToShortlistAt(viewportPos); }); });
+        const bool onName =
+            ListView1->itemAt(viewportPos) && !ListView1->itemAt(viewportPos)->text().isEmpty();
+        ActionCopyName->setEnabled(onName);
+        ActionAddToShortlist->setEnabled(onName);
         ListMenu->popup(ListView1->mapToGlobal(pos));
     });
     ListView1->installEventFilter(this);
@@ -315,6 +329,34 @@ std::vector<QStringList> ListedNames(const QTableWidget* list, bool selectedOnly
 void TForm1::CopyNameAt(QPoint viewportPos) {
     if (const QTableWidgetItem* cell = ListView1->itemAt(viewportPos))
         QGuiApplication::clipboard()->setText(cell->text());
+}
+
+TShortlist& TForm1::KeptNames() {
+    if (!Shortlist) {
+        Shortlist = std::make_unique<TShortlist>(TShortlist::DefaultPath());
+        if (!Shortlist->LoadError().isEmpty())
+            ShowErrorBox(this, Shortlist->LoadError());
+    }
+    return *Shortlist;
+}
+
+void TForm1::AddToShortlistAt(QPoint viewportPos) {
+    const QTableWidgetItem* cell = ListView1->itemAt(viewportPos);
+    if (!cell || cell->text().isEmpty())
+        return;
+    QString error;
+    if (!KeptNames().Add(cell->text(), error))
+        throw std::runtime_error(error.toStdString());
+    if (ShortlistWindow)
+        ShortlistWindow->Refresh();
+}
+
+void TForm1::ShowShortlist() {
+    if (!ShortlistWindow)
+        ShortlistWindow = new TShortlistWindow(KeptNames(), this);
+    ShortlistWindow->Refresh();
+    ShortlistWindow->show();
+    ShortlistWindow->raise();
 }
 
 void TForm1::CopyAllNames() {

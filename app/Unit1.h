@@ -3,6 +3,7 @@
 // button that fills the list with suggested names, and the links to the maker's web page.
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -11,6 +12,8 @@ class TADOConnection;
 class TADOQuery;
 class TChnCalendarPicker;
 class TFlatButton;
+class TShortlist;
+class TShortlistWindow;
 class TFlatComboBox;
 class TFlatEdit;
 class TFlatGroupBox;
@@ -75,6 +78,15 @@ public:
     QAction* ActionCopyName;
     QAction* ActionCopyAll;
     QAction* ActionExport;
+    QAction* ActionAddToShortlist;
+    QAction* ActionShowShortlist;
+    // The kept names, read on first use (a damaged file is reported then), and their window,
+    // made when first shown.
+    std::unique_ptr<TShortlist> Shortlist;
+    TShortlist& KeptNames();
+    TShortlistWindow* ShortlistWindow = nullptr;
+    void AddToShortlistAt(QPoint viewportPos);
+    void ShowShortlist();
     void CopyNameAt(QPoint viewportPos);
     void CopyAllNames();
     void CopySelectedNames();
