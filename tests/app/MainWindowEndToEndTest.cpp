@@ -95,6 +95,18 @@ TEST(MainWindowEndToEnd, NamesAndABirthDateByMouseAndKeyboard) {
     QTest::qWait(200);
     SaveScreenshot(form.grab(), "main-window.png");
 
+    // A name read aloud: its tooltip shows its pinyin while the mouse rests on it.
+    QTableWidgetItem* firstName = form.ListView1->item(0, 2);
+    const QPoint namePoint =
+        form.ListView1->viewport()->mapToGlobal(form.ListView1->visualItemRect(firstName).center());
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(namePoint.x()),
+             QString::number(namePoint.y())});
+    QTest::qWait(1200);
+    EXPECT_TRUE(firstName->toolTip().startsWith(firstName->text() + QLatin1Char(' ')));
+    SaveScreenshot(form.screen()->grabWindow(0, form.x(), form.y(), form.frameGeometry().width(),
+                                             form.frameGeometry().height()),
+                   "name-tooltip.png");
+
     // The drop-down opens just below the field, inside the screen.
     TChnCalendarPicker* picker = form.ChnCalendarPicker1;
     const TDateTime before = picker->DateTime();
