@@ -1,6 +1,7 @@
 // What the main window shows beyond the specified window: the birth chart of the birth date and
 // hour beside 生辰八字.
 
+#include "PressedWindow.h"
 #include "app/NameListExport.h"
 #include "app/NamePinyin.h"
 #include "app/Random.h"
@@ -54,14 +55,7 @@ TEST(BirthChartInTheWindow, FollowsTheBirthDateAndTheHour) {
 }
 
 TEST(ReadingsInTheList, EveryNameShowsItsPinyinAsItsTooltip) {
-    ClearRecorded();
-    RandSeed = 0;
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->FlatEdit1->SetText(QStringLiteral("曾"));
-    form->FlatComboBox1->SetText(QStringLiteral("男"));
-    form->FlatComboBox2->SetText(QStringLiteral("三字"));
-    form->FlatButton1->click();
+    const std::unique_ptr<TForm1> form = WindowAfterOnePress();
     ASSERT_EQ(form->ListView1->rowCount(), 11);
     // Row 1 of the boys' two-character table, shown first by every first press.
     EXPECT_EQ(form->ListView1->item(0, 0)->toolTip(), QStringLiteral("曾思远 zēng sī yuǎn"));
@@ -93,14 +87,7 @@ TEST(NameListExport, TextAndCsv) {
 }
 
 TEST(ReadingsInTheList, CopyAndExportFromTheList) {
-    ClearRecorded();
-    RandSeed = 0;
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->FlatEdit1->SetText(QStringLiteral("曾"));
-    form->FlatComboBox1->SetText(QStringLiteral("男"));
-    form->FlatComboBox2->SetText(QStringLiteral("三字"));
-    form->FlatButton1->click();
+    const std::unique_ptr<TForm1> form = WindowAfterOnePress();
     QTableWidget* list = form->ListView1;
 
     form->ActionCopyAll->trigger();

@@ -2,6 +2,7 @@
 
 #include "app/Shortlist.h"
 
+#include "PressedWindow.h"
 #include "app/NamePinyin.h"
 #include "app/Random.h"
 #include "app/ShortlistWindow.h"
@@ -68,14 +69,7 @@ TEST(Shortlist, ADamagedFileIsKeptAsideAndANewListBegins) {
 TEST(Shortlist, NamesGoFromTheListToTheWindow) {
     QStandardPaths::setTestModeEnabled(true); // a data folder of the tests' own
     QFile::remove(TShortlist::DefaultPath());
-    ClearRecorded();
-    RandSeed = 0;
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->FlatEdit1->SetText(QStringLiteral("曾"));
-    form->FlatComboBox1->SetText(QStringLiteral("男"));
-    form->FlatComboBox2->SetText(QStringLiteral("三字"));
-    form->FlatButton1->click();
+    const std::unique_ptr<TForm1> form = WindowAfterOnePress();
     form->AddToShortlistAt(form->ListView1->visualItemRect(form->ListView1->item(0, 0)).center());
     form->ShowShortlist();
     auto* window = form->findChild<TShortlistWindow*>(QStringLiteral("ShortlistWindow"));
