@@ -30,7 +30,7 @@ constexpr int kWeekColumnHidden = 6;
 constexpr int kWeekColumnShown = 18;
 constexpr int kHeaderRowHeight = 18;
 
-struct LabelSpec {
+struct LabelLayout {
     const char* name;
     QPoint pos;
     const char* caption;
@@ -42,27 +42,27 @@ struct LabelSpec {
     bool hand;
 };
 
-constexpr LabelSpec kTodayLabel{"TodayLabel", {272, 18}, "今天", "宋体", 9, false, true, clBlue, true};
-constexpr LabelSpec kMonthLabel{"MonthLabel", {34, 3}, "", "Arial", 24, true, false, 0xC08080, true};
-constexpr LabelSpec kMonthSuffixLabel{
+constexpr LabelLayout kTodayLabel{"TodayLabel", {272, 18}, "今天", "宋体", 9, false, true, clBlue, true};
+constexpr LabelLayout kMonthLabel{"MonthLabel", {34, 3}, "", "Arial", 24, true, false, 0xC08080, true};
+constexpr LabelLayout kMonthSuffixLabel{
     "MonthSuffixLabel", {45, 20}, "月", "宋体", 9, false, false, clBlack, true};
-constexpr LabelSpec kYearLabel{"YearLabel", {120, 0}, "", "Arial Black", 22, false, false, clBlue, true};
-constexpr LabelSpec kYearSuffixLabel{"YearSuffixLabel", {205, 18}, "年", "宋体", 9, false, false,
-                                     clBlack,           true};
-constexpr LabelSpec kStatusLabel{"StatusLabel", {10, 236}, "", "宋体", 9, false, false, clGray, false};
+constexpr LabelLayout kYearLabel{"YearLabel", {120, 0}, "", "Arial Black", 22, false, false, clBlue, true};
+constexpr LabelLayout kYearSuffixLabel{"YearSuffixLabel", {205, 18}, "年", "宋体", 9, false, false,
+                                       clBlack,           true};
+constexpr LabelLayout kStatusLabel{"StatusLabel", {10, 236}, "", "宋体", 9, false, false, clGray, false};
 
-TLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+TLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
     auto* label = new TLabel(parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    QFont font = MakeFont(QString::fromUtf8(spec.face), PointsToPixels(spec.points), spec.bold);
-    font.setUnderline(spec.underline);
+    label->setObjectName(QString::fromLatin1(layout.name));
+    QFont font = MakeFont(QString::fromUtf8(layout.face), PointsToPixels(layout.points), layout.bold);
+    font.setUnderline(layout.underline);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(spec.color));
+    palette.setColor(QPalette::WindowText, ToQColor(layout.color));
     label->setPalette(palette);
-    label->move(spec.pos);
-    label->SetCaption(QString::fromUtf8(spec.caption));
-    if (spec.hand)
+    label->move(layout.pos);
+    label->SetCaption(QString::fromUtf8(layout.caption));
+    if (layout.hand)
         label->setCursor(Qt::PointingHandCursor);
     return label;
 }
