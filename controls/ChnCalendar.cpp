@@ -77,10 +77,6 @@ void SetLabelColor(TLabel* label, TColor c) {
     label->setPalette(palette);
 }
 
-QString FromUtf8(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
@@ -165,13 +161,13 @@ void TChnCalendar::CreateWnd() {
 }
 
 QString TChnCalendar::CnMonth() const {
-    return FromUtf8(model_.CnMonth());
+    return QString::fromStdString(model_.CnMonth());
 }
 QString TChnCalendar::CnDay() const {
-    return FromUtf8(model_.CnDay());
+    return QString::fromStdString(model_.CnDay());
 }
 QString TChnCalendar::CnDate() const {
-    return FromUtf8(model_.CnDate());
+    return QString::fromStdString(model_.CnDate());
 }
 
 void TChnCalendar::SetDateTime(TDateTime value) {
@@ -187,9 +183,9 @@ void TChnCalendar::ApplyModelState() {
         return; // no month yet
     YearUpDown->SetPosition(model_.YearUpDownPosition());
     MonthUpDown->SetPosition(model_.MonthUpDownPosition());
-    YearLabel->SetCaption(FromUtf8(model_.YearLabelCaption()));
-    MonthLabel->SetCaption(FromUtf8(model_.MonthLabelCaption()));
-    StatusLabel->SetCaption(FromUtf8(model_.StatusLabelCaption()));
+    YearLabel->SetCaption(QString::fromStdString(model_.YearLabelCaption()));
+    MonthLabel->SetCaption(QString::fromStdString(model_.MonthLabelCaption()));
+    StatusLabel->SetCaption(QString::fromStdString(model_.StatusLabelCaption()));
 }
 
 void TChnCalendar::ApplyShowTitle(bool value) {

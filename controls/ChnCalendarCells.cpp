@@ -23,10 +23,6 @@ constexpr int kInfoTextTop = 8;
 // Long weekday names need a caption area wider than this.
 constexpr int kLongCaptionWidth = 36;
 
-QString FromUtf8(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 void VerticalLine(QPainter& canvas, TColor color, int x, int h) {
     canvas.setPen(QPen(ToQColor(color), 1));
     canvas.drawLine(x, 0, x, h - 1);
@@ -82,7 +78,7 @@ void TChnCalendar::DrawHeaderCell(QPainter& canvas, int col, int w, int h) {
 
 // Rows without a label have neither a number nor a separator segment.
 void TChnCalendar::DrawWeekNumberCell(QPainter& canvas, int row, int w, int h) {
-    const QString label = FromUtf8(model_.WeekNums(row));
+    const QString label = QString::fromStdString(model_.WeekNums(row));
     if (!showWeekNum_ || label.isEmpty())
         return;
     canvas.setFont(SongFont9());
@@ -113,14 +109,14 @@ void TChnCalendar::DrawDayCell(QPainter& canvas, int col, int row, int w, int h)
         canvas.setFont(SongFont9());
         canvas.setPen(ToQColor(n == ConstellationCell ? colorTitleConstellation_ : colorTitleAnimalsYear_));
         DrawTextInRect(canvas, QRect(0, kInfoTextTop, w, h - kInfoTextTop), align | Qt::AlignTop,
-                       FromUtf8(cell.DayText));
+                       QString::fromStdString(cell.DayText));
         return;
     }
 
     const QRect whole(0, 0, w, h);
     const int day = QString::fromStdString(cell.DayText).toInt();
 
-    QString text = FromUtf8(cell.DayText);
+    QString text = QString::fromStdString(cell.DayText);
     bool defaultDraw = true;
     canvas.setFont(fontDate_);
     canvas.setPen(ToQColor(cell.DateColor));
@@ -130,7 +126,7 @@ void TChnCalendar::DrawDayCell(QPainter& canvas, int col, int row, int w, int h)
         DrawTextInRect(canvas, QRect(kTextInset, 0, w - 2 * kTextInset, h / 2),
                        Qt::AlignHCenter | Qt::AlignBottom, text);
 
-    text = FromUtf8(cell.CnText);
+    text = QString::fromStdString(cell.CnText);
     defaultDraw = true;
     canvas.setFont(fontCnDate_);
     canvas.setPen(ToQColor(cell.CnColor));

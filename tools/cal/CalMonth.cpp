@@ -159,12 +159,9 @@ void AppendMonthJson(std::string& out, const CalDate& date) {
 
     JsonWriter json(out);
     json.BeginObject();
-    json.Key("year");
-    json.Number(date.y);
-    json.Key("month");
-    json.Number(date.m);
-    json.Key("day");
-    json.Number(date.d);
+    json.NumberMember("year", date.y);
+    json.NumberMember("month", date.m);
+    json.NumberMember("day", date.d);
     json.Key("weekNums");
     json.BeginArray();
     for (int k = 1; k <= MonthCalendar::WeekRows; ++k)
@@ -176,31 +173,22 @@ void AppendMonthJson(std::string& out, const CalDate& date) {
         const TcnDateInf& cell = model.Cells(n);
         json.Key(std::to_string(n));
         json.BeginObject();
-        json.Key("inUse");
-        json.Bool(cell.InUse);
+        json.BoolMember("inUse", cell.InUse);
         if (cell.InUse) {
-            json.Key("dayText");
-            json.String(cell.DayText);
+            json.StringMember("dayText", cell.DayText);
             if (n <= MonthCalendar::LastDayCell) {
-                json.Key("cnText");
-                json.String(cell.CnText);
-                json.Key("dateColor");
-                json.Number(cell.DateColor);
-                json.Key("cnColor");
-                json.Number(cell.CnColor);
+                json.StringMember("cnText", cell.CnText);
+                json.NumberMember("dateColor", cell.DateColor);
+                json.NumberMember("cnColor", cell.CnColor);
             }
         }
         json.EndObject();
     }
     json.EndObject();
-    json.Key("chosenCell");
-    json.Number(model.ChosenCell());
-    json.Key("yearLabel");
-    json.String(model.YearLabelCaption());
-    json.Key("monthLabel");
-    json.String(model.MonthLabelCaption());
-    json.Key("status");
-    json.String(model.StatusLabelCaption());
+    json.NumberMember("chosenCell", model.ChosenCell());
+    json.StringMember("yearLabel", model.YearLabelCaption());
+    json.StringMember("monthLabel", model.MonthLabelCaption());
+    json.StringMember("status", model.StatusLabelCaption());
     json.EndObject();
     out += '\n';
 }

@@ -114,20 +114,13 @@ void AppendJsonLine(std::string& out, const CalDate& date) {
     AppendIsoDate(isoDate, date);
     JsonWriter json(out);
     json.BeginObject();
-    json.Key("date");
-    json.String(isoDate);
-    json.Key("lunarYear");
-    json.Number(info.lunarYear);
-    json.Key("lunarMonth");
-    json.Number(info.lunarMonth);
-    json.Key("lunarDay");
-    json.Number(info.lunarDay);
-    json.Key("leap");
-    json.Bool(info.leap);
-    json.Key("CnYearNo");
-    json.Number(c.CnYearNo);
-    json.Key("CnMonthNo");
-    json.Number(c.CnMonthNo);
+    json.StringMember("date", isoDate);
+    json.NumberMember("lunarYear", info.lunarYear);
+    json.NumberMember("lunarMonth", info.lunarMonth);
+    json.NumberMember("lunarDay", info.lunarDay);
+    json.BoolMember("leap", info.leap);
+    json.NumberMember("CnYearNo", c.CnYearNo);
+    json.NumberMember("CnMonthNo", c.CnMonthNo);
     const std::pair<std::string_view, const std::string*> texts[] = {
         {"CnYearStr", &c.CnYearStr},
         {"CnMonthStr", &c.CnMonthStr},
@@ -143,8 +136,7 @@ void AppendJsonLine(std::string& out, const CalDate& date) {
         {"EraStr", &c.EraStr},
     };
     for (const auto& [key, text] : texts) {
-        json.Key(key);
-        json.String(*text);
+        json.StringMember(key, *text);
     }
     json.EndObject();
     out += '\n';

@@ -24,6 +24,20 @@ public:
     void String(std::string_view text);
     void Number(long long value);
     void Bool(bool value);
+    // A key and its value in one call; the names differ by type so that an int or a string
+    // literal never picks the wrong overload.
+    void StringMember(std::string_view name, std::string_view text) {
+        Key(name);
+        String(text);
+    }
+    void NumberMember(std::string_view name, long long value) {
+        Key(name);
+        Number(value);
+    }
+    void BoolMember(std::string_view name, bool value) {
+        Key(name);
+        Bool(value);
+    }
 
 private:
     // A comma before every member or element but the first of its container.
