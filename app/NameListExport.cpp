@@ -1,10 +1,11 @@
 #include "app/NameListExport.h"
 
 #include "app/NamePinyin.h"
+#include "app/WholeFile.h"
 #include "platform/Hook.h"
 
 #include <QFileDialog>
-#include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -16,17 +17,20 @@ Hook<QString(QWidget*, const QString&)>& Asker() {
     return asker;
 }
 
-// A CSV field, quoted when it holds a comma, a quote or a line break.
-QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 } // namespace
+
+QString CsvField(const QString& text) {
+    // A spreadsheet takes a field that begins so as a formula; the apostrophe makes it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    QString field = text;
+    if (!field.isEmpty() && formulaStarts.contains(field.front()))
+        field.prepend(QLatin1Char('\''));
+    static const QString needsQuotes = QStringLiteral(",\"\r\n");
+    if (std::none_of(field.cbegin(), field.cend(), [](QChar c) { return needsQuotes.contains(c); }))
+        return field;
+    field.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
 
 QString NamesAsText(const std::vector<QStringList>& rows) {
     QStringList lines;
@@ -40,9 +44,9 @@ bool WriteNamesCsv(const QString& path, const QStringList& names, int familyLeng
     for (const QString& name : names)
         text +=
             CsvField(name) + QLatin1Char(',') + CsvField(NamePinyin(name, familyLength)) + QLatin1Char('\n');
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    QString cause;
+    if (!WriteWholeFile(path, text.toUtf8(), cause)) {
+        error = QStringLiteral("名字没有导出：") + cause + QStringLiteral("。");
         return false;
     }
     return true;

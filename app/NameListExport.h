@@ -17,6 +17,10 @@ QString NamesAsText(const std::vector<QStringList>& rows);
 // be written; the file is written whole or not at all.
 bool WriteNamesCsv(const QString& path, const QStringList& names, int familyLength, QString& error);
 
+// One CSV field: quoted when it holds a comma, a quote or a line break, and kept from being read
+// as a formula when it begins with =, +, -, @, a tab or a carriage return.
+QString CsvField(const QString& text);
+
 // Asks where to save; the default is a file dialog. Tests install their own asker.
 using SaveFileAsker = std::function<QString(QWidget* owner, const QString& suggestedName)>;
 QString AskSaveFileName(QWidget* owner, const QString& suggestedName);

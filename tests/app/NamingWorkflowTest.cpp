@@ -13,9 +13,11 @@
 #include "platform/FlatEdit.h"
 #include "platform/FlatGroupBox.h"
 #include "platform/ListView.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestHooks.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -83,7 +85,51 @@ TEST(NameListExport, TextAndCsv) {
     EXPECT_TRUE(csv.endsWith(QLatin1Char('\n')));
     EXPECT_FALSE(
         WriteNamesCsv(dir.filePath(QStringLiteral("absent/names.csv")), {QStringLiteral("x")}, 0, error));
-    EXPECT_TRUE(error.contains(QStringLiteral("absent/names.csv")));
+    EXPECT_TRUE(error.contains(QStringLiteral("不存在"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("absent")))));
+}
+
+TEST(NameListExport, NoFieldIsReadAsAFormulaOrSplitsARow) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"李思远", "李思远"},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t李", "'\t李"},
+        {"\r李", "\"'\r李\""},
+        {"李=1", "李=1"},
+        {"a,b", "\"a,b\""},
+        {"=a,b", "\"'=a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"a\nb", "\"a\nb\""},
+        {"a\rb", "\"a\rb\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvField(QString::fromUtf8(c.text)).toStdString(), c.field) << c.text;
+}
+
+TEST(NameListExport, AWriteThatStopsShortLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("names.csv"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("name,pinyin\n");
+    old.close();
+    const QStringList names(2000, QStringLiteral("欧阳思远"));
+    QString error;
+    bool written = true;
+    {
+        const FileSizeLimit diskAlmostFull(4096);
+        written = WriteNamesCsv(path, names, 2, error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(error.contains(QStringLiteral("没有导出"))) << error.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("name,pinyin\n"));
 }
 
 TEST(ReadingsInTheList, CopyAndExportFromTheList) {
