@@ -11,26 +11,23 @@
 namespace {
 
 // Family names read otherwise than their everyday reading.
-const QHash<QChar, QString>& SurnameReadings() {
-    static const QHash<QChar, QString> readings{
-        {QChar(u'单'), QStringLiteral("shàn")}, {QChar(u'曾'), QStringLiteral("zēng")},
-        {QChar(u'解'), QStringLiteral("xiè")},  {QChar(u'仇'), QStringLiteral("qiú")},
-        {QChar(u'朴'), QStringLiteral("piáo")}, {QChar(u'区'), QStringLiteral("ōu")},
-        {QChar(u'查'), QStringLiteral("zhā")},  {QChar(u'乐'), QStringLiteral("yuè")},
-        {QChar(u'覃'), QStringLiteral("qín")},  {QChar(u'盖'), QStringLiteral("gě")},
-        {QChar(u'缪'), QStringLiteral("miào")}, {QChar(u'尉'), QStringLiteral("yù")},
-        {QChar(u'召'), QStringLiteral("shào")}, {QChar(u'种'), QStringLiteral("chóng")},
+const QHash<char32_t, QString>& SurnameReadings() {
+    static const QHash<char32_t, QString> readings{
+        {U'单', QStringLiteral("shàn")}, {U'曾', QStringLiteral("zēng")},  {U'解', QStringLiteral("xiè")},
+        {U'仇', QStringLiteral("qiú")},  {U'朴', QStringLiteral("piáo")},  {U'区', QStringLiteral("ōu")},
+        {U'查', QStringLiteral("zhā")},  {U'乐', QStringLiteral("yuè")},   {U'覃', QStringLiteral("qín")},
+        {U'盖', QStringLiteral("gě")},   {U'缪', QStringLiteral("miào")},  {U'尉', QStringLiteral("yù")},
+        {U'召', QStringLiteral("shào")}, {U'种', QStringLiteral("chóng")},
     };
     return readings;
 }
 
 // Characters of given names whose first reading in ICU is another one.
-const QHash<QChar, QString>& GivenNameReadings() {
-    static const QHash<QChar, QString> readings{
-        {QChar(u'子'), QStringLiteral("zǐ")},    {QChar(u'卓'), QStringLiteral("zhuó")},
-        {QChar(u'拓'), QStringLiteral("tuò")},   {QChar(u'焘'), QStringLiteral("tāo")},
-        {QChar(u'晟'), QStringLiteral("shèng")}, {QChar(u'媛'), QStringLiteral("yuán")},
-        {QChar(u'莞'), QStringLiteral("wǎn")},
+const QHash<char32_t, QString>& GivenNameReadings() {
+    static const QHash<char32_t, QString> readings{
+        {U'子', QStringLiteral("zǐ")},  {U'卓', QStringLiteral("zhuó")},  {U'拓', QStringLiteral("tuò")},
+        {U'焘', QStringLiteral("tāo")}, {U'晟', QStringLiteral("shèng")}, {U'媛', QStringLiteral("yuán")},
+        {U'莞', QStringLiteral("wǎn")},
     };
     return readings;
 }
@@ -52,11 +49,11 @@ icu::Transliterator* HanLatin() {
     return gHanLatin.get().get();
 }
 
-QString Transliterate(QChar c) {
+QString Transliterate(char32_t c) {
     icu::Transliterator* t = HanLatin();
     if (!t)
         return {};
-    icu::UnicodeString text(static_cast<UChar>(c.unicode()));
+    icu::UnicodeString text(static_cast<UChar32>(c));
     t->transliterate(text);
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length()).trimmed();
 }
@@ -67,10 +64,16 @@ void PrepareNamePinyin() {
     std::call_once(gStarted, [] { gHanLatin = std::async(std::launch::async, MakeHanLatin).share(); });
 }
 
+int CharacterCount(const QString& text) {
+    return static_cast<int>(text.toUcs4().size());
+}
+
 QString NamePinyin(const QString& fullName, int familyLength) {
     QStringList syllables;
-    for (int i = 0; i < fullName.size(); ++i) {
-        const QChar c = fullName[i];
+    // By whole characters: one beyond the Basic Multilingual Plane is two UTF-16 units.
+    const QList<uint> characters = fullName.toUcs4();
+    for (int i = 0; i < characters.size(); ++i) {
+        const auto c = static_cast<char32_t>(characters[i]);
         const auto& table = i < familyLength ? SurnameReadings() : GivenNameReadings();
         // Only the first character of a family name has a family-name reading of its own.
         const auto special = table.constFind(c);

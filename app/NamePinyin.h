@@ -8,8 +8,12 @@
 
 #include <QString>
 
-// `familyLength` characters of `fullName` are the family name.
+// `familyLength` characters of `fullName` are the family name. Characters are whole code
+// points, as `CharacterCount` counts them.
 QString NamePinyin(const QString& fullName, int familyLength);
+
+// The number of characters of `text`, a character beyond the Basic Multilingual Plane as one.
+int CharacterCount(const QString& text);
 
 // Starts making the transliterator in the background; later calls do nothing.
 void PrepareNamePinyin();

@@ -3,12 +3,15 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUrl>
 
 namespace {
 
 QString Quoted(const QString& text) {
     return QStringLiteral("“%1”").arg(text);
 }
+
+constexpr int kBusyTimeoutMs = 100;
 
 } // namespace
 
@@ -43,24 +46,27 @@ QSqlDatabase TADOConnection::Database() {
     // SQLite would happily create a missing file; the name database is only ever read.
     const QFileInfo file(connectionString_);
     if (!file.exists())
-        throw EDatabaseError(
-            QStringLiteral("The name database %1 does not exist.").arg(Quoted(connectionString_)));
+        throw EDatabaseError(QStringLiteral("名字数据库 %1 不存在。").arg(Quoted(connectionString_)));
     if (!file.isFile() || !file.isReadable())
-        throw EDatabaseError(
-            QStringLiteral("The name database %1 cannot be read.").arg(Quoted(connectionString_)));
+        throw EDatabaseError(QStringLiteral("名字数据库 %1 无法读取。").arg(Quoted(connectionString_)));
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        throw EDatabaseError(
-            QStringLiteral("The SQLite driver for Qt is not installed, so the name database %1 "
-                           "cannot be opened.")
-                .arg(Quoted(connectionString_)));
+        throw EDatabaseError(QStringLiteral("没有安装 Qt 的 SQLite 驱动，名字数据库 %1 无法打开。")
+                                 .arg(Quoted(connectionString_)));
     QSqlDatabase db = QSqlDatabase::contains(connectionName_)
                           ? QSqlDatabase::database(connectionName_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setDatabaseName(connectionString_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    // The shipped file never changes while the program runs. Opened as immutable, SQLite takes
+    // no locks and makes no -wal or -shm file beside it, so another program holding the file
+    // cannot stall a press, and a read-only folder is no obstacle. The short timeout covers
+    // whatever waiting is left.
+    QUrl uri = QUrl::fromLocalFile(file.absoluteFilePath());
+    uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
+    db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
-        throw EDatabaseError(QStringLiteral("The name database %1 cannot be opened: %2")
+        throw EDatabaseError(QStringLiteral("名字数据库 %1 无法打开：%2")
                                  .arg(Quoted(connectionString_), db.lastError().text()));
     return db;
 }
@@ -81,14 +87,14 @@ void TADOQuery::Open() {
     if (query_)
         return;
     if (!connection_)
-        throw EDatabaseError(QStringLiteral("%1: no connection.").arg(objectName()));
+        throw EDatabaseError(QStringLiteral("%1：没有连接名字数据库。").arg(objectName()));
     QSqlDatabase db = connection_->Database();
     QSqlQuery query(db);
     // The driver keeps the rows it has read, so the cursor can settle back on the last row.
     query.setForwardOnly(false);
     if (!query.exec(SqlText()))
         throw EDatabaseError(
-            QStringLiteral("The name database %1 cannot run %2: %3")
+            QStringLiteral("名字数据库 %1 无法执行 %2：%3")
                 .arg(Quoted(connection_->ConnectionString()), Quoted(SqlText()), query.lastError().text()));
     query.first(); // stays invalid when there are no rows
     query_ = std::move(query);
@@ -107,11 +113,10 @@ void TADOQuery::MoveBy(int n) {
 
 QString TADOQuery::FieldAsString(const QString& column) const {
     if (!query_)
-        throw EDatabaseError(
-            QStringLiteral("%1: cannot read field '%2' of a closed query.").arg(objectName(), column));
+        throw EDatabaseError(QStringLiteral("%1：查询已关闭，无法读取字段 '%2'。").arg(objectName(), column));
     const int index = query_->record().indexOf(column);
     if (index < 0)
-        throw EDatabaseError(QStringLiteral("%1: Field '%2' not found in the result of %3.")
-                                 .arg(objectName(), column, Quoted(SqlText())));
+        throw EDatabaseError(
+            QStringLiteral("%1：%3 的结果中没有字段 '%2'。").arg(objectName(), column, Quoted(SqlText())));
     return query_->isValid() ? query_->value(index).toString() : QString();
 }

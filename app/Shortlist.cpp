@@ -1,5 +1,7 @@
 #include "app/Shortlist.h"
 
+#include "app/WholeFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,113 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QStandardPaths>
+
+namespace {
+
+const QString kNamesKey = QStringLiteral("names");
+
+// A window holds the lock for a few milliseconds; a lock older than this was left by a program
+// that died while holding it.
+constexpr int kStaleLockMs = 10000;
+constexpr int kLockWaitMs = 3000;
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+}
+
+QString Megabytes(qint64 bytes) {
+    return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+// The file as it is on the disk now.
+struct ShortlistFile {
+    enum class State { Missing, Read, Damaged, TooLarge, Unreadable };
+    State state = State::Missing;
+    QJsonObject root; // the whole object, keys this program does not know included
+    QStringList names;
+    QString problem; // for the user, when the file is refused
+};
+
+ShortlistFile ReadShortlistFile(const QString& path) {
+    ShortlistFile read;
+    QFile file(path);
+    if (!file.exists())
+        return read;
+    const QString refused = QStringLiteral("；它保持原样，收藏不会写入它。");
+    // A file far beyond any shortlist is refused before a byte of it is read.
+    if (file.size() > TShortlist::kMaxFileBytes) {
+        read.state = ShortlistFile::State::TooLarge;
+        read.problem = QStringLiteral("收藏文件 %1 有 %2，超过收藏的上限（%3 个名字或 %4），没有读取")
+                           .arg(Quoted(path), Megabytes(file.size()))
+                           .arg(TShortlist::kMaxNames)
+                           .arg(Megabytes(TShortlist::kMaxFileBytes)) +
+                       refused;
+        return read;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.state = ShortlistFile::State::Unreadable;
+        read.problem =
+            QStringLiteral("收藏文件 %1 无法打开（%2）").arg(Quoted(path), file.errorString()) + refused;
+        return read;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonValue list = doc.object().value(kNamesKey);
+    bool ok = doc.isObject() && list.isArray();
+    for (const QJsonValue& v : list.toArray()) {
+        ok = ok && v.isString() && !v.toString().isEmpty();
+        read.names << v.toString();
+    }
+    if (!ok) {
+        read.state = ShortlistFile::State::Damaged;
+        read.names.clear();
+        return read;
+    }
+    if (read.names.size() > TShortlist::kMaxNames) {
+        read.state = ShortlistFile::State::TooLarge;
+        read.problem = QStringLiteral("收藏文件 %1 有 %2 个名字，超过收藏的上限 %3 个")
+                           .arg(Quoted(path))
+                           .arg(read.names.size())
+                           .arg(TShortlist::kMaxNames) +
+                       refused;
+        read.names.clear();
+        return read;
+    }
+    read.state = ShortlistFile::State::Read;
+    read.root = doc.object();
+    return read;
+}
+
+// Moves a damaged file aside under a name of its own, so nothing of it is lost to the next
+// save. Returns the message for the user; `moved` tells whether the way is now clear.
+QString MoveAside(const QString& path, bool& moved) {
+    const QString aside = path + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    moved = QFile::rename(path, aside);
+    return moved ? QStringLiteral("收藏文件 %1 无法读取，已原样另存为 %2，收藏从空白重新开始。")
+                       .arg(Quoted(path), Quoted(aside))
+                 : QStringLiteral("收藏文件 %1 无法读取，也无法移到一旁；它保持原样，收藏不会写入它。")
+                       .arg(Quoted(path));
+}
+
+// The lock beside the file that every change of every window takes.
+bool LockShortlist(QLockFile& lock, QString& cause) {
+    lock.setStaleLockTime(kStaleLockMs);
+    if (lock.tryLock(kLockWaitMs))
+        return true;
+    cause = lock.error() == QLockFile::LockFailedError
+                ? QStringLiteral("收藏文件正被另一个窗口使用，请稍后再试。")
+                : QStringLiteral("无法在 %1 建立收藏的锁文件。")
+                      .arg(Quoted(QFileInfo(lock.fileName()).absolutePath()));
+    return false;
+}
+
+QString LockPath(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
+
+} // namespace
 
 QString TShortlist::DefaultPath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -16,77 +123,104 @@ QString TShortlist::DefaultPath() {
 }
 
 TShortlist::TShortlist(QString path) : path_(std::move(path)) {
-    QFile file(path_);
-    if (!file.exists())
-        return;
-    QJsonParseError parseError{};
-    const QJsonDocument doc = file.open(QIODevice::ReadOnly)
-                                  ? QJsonDocument::fromJson(file.readAll(), &parseError)
-                                  : QJsonDocument();
-    file.close();
-    const QJsonValue list = doc.object().value(QStringLiteral("names"));
-    bool ok = doc.isObject() && list.isArray();
-    QStringList names;
-    for (const QJsonValue& v : list.toArray()) {
-        ok = ok && v.isString() && !v.toString().isEmpty();
-        names << v.toString();
-    }
-    if (ok) {
-        names_ = names;
-        return;
-    }
-    // Kept aside under a name of its own, so nothing of it is lost to the next save.
-    const QString aside = path_ + QStringLiteral(".damaged-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const bool moved = QFile::rename(path_, aside);
-    loadError_ =
-        moved ? QStringLiteral("The shortlist %1 could not be read; it was kept as %2 and a new, empty "
-                               "shortlist begins.")
-                    .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside))
-              : QStringLiteral("The shortlist %1 could not be read and could not be moved aside; it is "
-                               "left as it is and nothing will be saved over it.")
-                    .arg(QDir::toNativeSeparators(path_));
-    if (!moved)
-        path_.clear(); // never write over it
+    Reload();
 }
 
-bool TShortlist::Save(const QStringList& names, QString& error) {
-    if (path_.isEmpty()) {
-        error = QStringLiteral("The shortlist cannot be saved: its damaged file is still in the way.");
-        return false;
+void TShortlist::Reload() {
+    ShortlistFile file = ReadShortlistFile(path_);
+    if (file.state == ShortlistFile::State::Damaged) {
+        // Moved aside under the lock, and only if it is still damaged once the lock is held: a
+        // window may have just written it whole.
+        QLockFile lock(LockPath(path_));
+        QString cause;
+        if (LockShortlist(lock, cause)) {
+            file = ReadShortlistFile(path_);
+            if (file.state == ShortlistFile::State::Damaged) {
+                bool moved = false;
+                loadError_ = MoveAside(path_, moved);
+            }
+        } else {
+            loadError_ =
+                QStringLiteral("收藏文件 %1 无法读取，暂时没有移到一旁：").arg(Quoted(path_)) + cause;
+        }
     }
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QJsonArray list;
-    for (const QString& name : names)
-        list.append(name);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("names"), list}}).toJson()) < 0 ||
-        !file.commit()) {
-        error = QStringLiteral("Cannot write the shortlist %1: %2").arg(path_, file.errorString());
-        return false;
-    }
-    return true;
+    if (file.state == ShortlistFile::State::TooLarge || file.state == ShortlistFile::State::Unreadable)
+        loadError_ = file.problem;
+    names_ = file.names;
 }
 
 bool TShortlist::Add(const QString& name, QString& error) {
-    if (name.isEmpty() || names_.contains(name))
-        return true;
-    QStringList names = names_;
-    names << name;
-    if (!Save(names, error))
-        return false;
-    names_ = names;
-    return true;
+    return name.isEmpty() || Apply(Change::Add, {name}, error);
 }
 
-bool TShortlist::Remove(const QString& name, QString& error) {
-    if (!names_.contains(name))
-        return true;
-    QStringList names = names_;
-    names.removeAll(name);
-    if (!Save(names, error))
+bool TShortlist::Remove(const QStringList& names, QString& error) {
+    return names.isEmpty() || Apply(Change::Remove, names, error);
+}
+
+bool TShortlist::Apply(Change change, const QStringList& names, QString& error) {
+    const QString notSaved = change == Change::Add
+                                 ? QStringLiteral("“%1”没有加入收藏：").arg(names.constFirst())
+                                 : QStringLiteral("收藏没有改动：");
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        error = notSaved + QStringLiteral("无法创建文件夹 %1。").arg(Quoted(folder));
         return false;
-    names_ = names;
+    }
+    QLockFile lock(LockPath(path_));
+    QString cause;
+    if (!LockShortlist(lock, cause)) {
+        error = notSaved + cause;
+        return false;
+    }
+
+    ShortlistFile file = ReadShortlistFile(path_);
+    switch (file.state) {
+    case ShortlistFile::State::Missing:
+    case ShortlistFile::State::Read:
+        break;
+    case ShortlistFile::State::Damaged: {
+        bool moved = false;
+        loadError_ = MoveAside(path_, moved);
+        if (!moved) {
+            error = notSaved + loadError_;
+            return false;
+        }
+        break;
+    }
+    case ShortlistFile::State::TooLarge:
+    case ShortlistFile::State::Unreadable:
+        error = notSaved + file.problem;
+        return false;
+    }
+
+    QStringList kept = file.names;
+    if (change == Change::Add) {
+        if (kept.contains(names.constFirst())) {
+            names_ = kept;
+            return true;
+        }
+        if (kept.size() >= kMaxNames) {
+            names_ = kept;
+            error = notSaved + QStringLiteral("收藏已有 %1 个名字，请先移除一些。").arg(kMaxNames);
+            return false;
+        }
+        kept << names.constFirst();
+    } else {
+        for (const QString& name : names)
+            kept.removeAll(name);
+        if (kept.size() == file.names.size()) {
+            names_ = kept;
+            return true;
+        }
+    }
+
+    QJsonObject root = file.root;
+    root.insert(kNamesKey, QJsonArray::fromStringList(kept));
+    if (!WriteWholeFile(path_, QJsonDocument(root).toJson(), cause)) {
+        names_ = file.names;
+        error = notSaved + cause + QStringLiteral("。原来的收藏文件保持不变。");
+        return false;
+    }
+    names_ = kept;
     return true;
 }

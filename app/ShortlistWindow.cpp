@@ -1,30 +1,32 @@
 #include "app/ShortlistWindow.h"
 
 #include "app/NameListExport.h"
-#include "app/NamePinyin.h"
 #include "app/Shortlist.h"
+#include "app/ShortlistModel.h"
 #include "platform/ErrorBox.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
-namespace {
-// The pinyin of a kept name: its first character taken as the family name.
-constexpr int kFamilyLength = 1;
-} // namespace
-
 TShortlistWindow::TShortlistWindow(TShortlist& shortlist, QWidget* parent)
-    : QWidget(parent, Qt::Window), shortlist_(shortlist), list_(new QListWidget(this)) {
+    : QWidget(parent, Qt::Window), shortlist_(shortlist), model_(new TShortlistModel(this)),
+      list_(new QListView(this)) {
     setObjectName(QStringLiteral("ShortlistWindow"));
     setWindowTitle(QStringLiteral("收藏"));
     resize(320, 360);
     list_->setObjectName(QStringLiteral("ShortlistList"));
+    list_->setModel(model_);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line: the view need not measure rows it does not show.
+    list_->setUniformItemSizes(true);
     auto* remove = new QPushButton(QStringLiteral("移除"), this);
     auto* copy = new QPushButton(QStringLiteral("复制"), this);
     auto* exportAll = new QPushButton(QStringLiteral("导出…"), this);
@@ -38,33 +40,49 @@ TShortlistWindow::TShortlistWindow(TShortlist& shortlist, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
-    Refresh();
+    ShowNames();
 }
 
 void TShortlistWindow::Refresh() {
-    list_->clear();
-    for (const QString& name : shortlist_.Names()) {
-        auto* item =
-            new QListWidgetItem(name + QStringLiteral("  ") + NamePinyin(name, kFamilyLength), list_);
-        item->setData(Qt::UserRole, name);
+    shortlist_.Reload();
+    ShowNames();
+    const QString problem = shortlist_.TakeLoadError();
+    if (!problem.isEmpty())
+        ShowErrorBox(this, problem);
+}
+
+void TShortlistWindow::ShowNames() {
+    model_->SetNames(shortlist_.Names());
+}
+
+// Coming back to the window shows what other windows kept meanwhile. A problem with the file is
+// not told again here: its message box would itself hand the activation back and forth.
+void TShortlistWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        shortlist_.Reload();
+        shortlist_.TakeLoadError();
+        ShowNames();
     }
 }
 
 QStringList TShortlistWindow::SelectedNames() const {
+    QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList names;
-    for (int i = 0; i < list_->count(); ++i)
-        if (list_->item(i)->isSelected())
-            names << list_->item(i)->data(Qt::UserRole).toString();
+    for (const QModelIndex& index : selected)
+        names << index.data(Qt::UserRole).toString();
     return names;
 }
 
 void TShortlistWindow::RemoveSelected() {
-    for (const QString& name : SelectedNames()) {
-        QString error;
-        if (!shortlist_.Remove(name, error))
-            throw std::runtime_error(error.toStdString());
-    }
-    Refresh();
+    const QStringList names = SelectedNames();
+    QString error;
+    const bool removed = shortlist_.Remove(names, error);
+    ShowNames();
+    if (!removed)
+        throw std::runtime_error(error.toStdString());
 }
 
 void TShortlistWindow::CopySelected() {
@@ -74,12 +92,13 @@ void TShortlistWindow::CopySelected() {
 }
 
 void TShortlistWindow::ExportAll() {
-    if (shortlist_.Names().isEmpty())
+    const QStringList names = model_->Names();
+    if (names.isEmpty())
         return;
     const QString path = AskSaveFileName(this, QStringLiteral("shortlist.csv"));
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteNamesCsv(path, shortlist_.Names(), kFamilyLength, error))
+    if (!WriteNamesCsv(path, names, TShortlist::kFamilyLength, error))
         throw std::runtime_error(error.toStdString());
 }

@@ -1,28 +1,35 @@
 #pragma once
 // The shortlist's window: the kept names with their pinyin; the selected ones can be removed,
-// copied or exported.
+// copied or exported. It shows the file's list as it is when the window is opened, comes to the
+// front or makes a change, so names kept in other windows appear too.
 
 #include <QWidget>
 
-class QListWidget;
+class QListView;
 class TShortlist;
+class TShortlistModel;
 
 class TShortlistWindow : public QWidget {
     Q_OBJECT
 public:
     TShortlistWindow(TShortlist& shortlist, QWidget* parent = nullptr);
 
-    // Fills the list again from the shortlist.
+    // Reads the shortlist's file again and shows its names.
     void Refresh();
     void RemoveSelected();
     void CopySelected();
     void ExportAll();
 
-    QListWidget* List() const { return list_; }
+    QListView* List() const { return list_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     QStringList SelectedNames() const;
+    void ShowNames();
 
     TShortlist& shortlist_;
-    QListWidget* list_;
+    TShortlistModel* model_;
+    QListView* list_;
 };

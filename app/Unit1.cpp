@@ -38,6 +38,7 @@ constexpr QSize kClientSize(616, 572);
 constexpr QPoint kPosition(104, 123);
 
 constexpr int kListColumns = 7;
+constexpr int kFamilyNameMaxLength = 20;
 constexpr int kListColumnWidth = 84;
 
 template <typename Widget>
@@ -131,6 +132,9 @@ void TForm1::CreateComponents() {
     FlatEdit1 = Place(new TFlatEdit(box), "FlatEdit1", 80, 24, 41, 19);
     FlatEdit1->SetColorFlat(clBtnHighlight);
     FlatEdit1->SetColor(FlatGroupBox1->Color()); // takes its parent's colour
+    // Room for any family name, compound and double-barrelled ones included, and no more: the
+    // name goes into 77 names, their tooltips and exports at every press.
+    FlatEdit1->setMaxLength(kFamilyNameMaxLength);
     Label2 = MakeLabel(box, "Label2", "宝宝性别：", 192, 24, 60);
     FlatComboBox1 = MakeComboBox(box, "FlatComboBox1", "男", 256, 24, 41);
     Label3 = MakeLabel(box, "Label3", "名字字数：", 352, 24, 60);
@@ -332,11 +336,11 @@ void TForm1::CopyNameAt(QPoint viewportPos) {
 }
 
 TShortlist& TForm1::KeptNames() {
-    if (!Shortlist) {
+    if (!Shortlist)
         Shortlist = std::make_unique<TShortlist>(TShortlist::DefaultPath());
-        if (!Shortlist->LoadError().isEmpty())
-            ShowErrorBox(this, Shortlist->LoadError());
-    }
+    const QString problem = Shortlist->TakeLoadError();
+    if (!problem.isEmpty())
+        ShowErrorBox(this, problem);
     return *Shortlist;
 }
 
@@ -345,10 +349,13 @@ void TForm1::AddToShortlistAt(QPoint viewportPos) {
     if (!cell || cell->text().isEmpty())
         return;
     QString error;
-    if (!KeptNames().Add(cell->text(), error))
-        throw std::runtime_error(error.toStdString());
+    const bool added = KeptNames().Add(cell->text(), error);
     if (ShortlistWindow)
         ShortlistWindow->Refresh();
+    if (!added)
+        throw std::runtime_error(error.toStdString());
+    // A damaged file found on the way was set aside; say where it went.
+    KeptNames();
 }
 
 void TForm1::ShowShortlist() {
@@ -379,13 +386,13 @@ void TForm1::ExportNames() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteNamesCsv(path, names, static_cast<int>(FlatEdit1->Text().size()), error))
+    if (!WriteNamesCsv(path, names, CharacterCount(FlatEdit1->Text()), error))
         throw std::runtime_error(error.toStdString());
 }
 
 // Each suggested name's tooltip reads it aloud: "李浩然 lǐ hào rán".
 void TForm1::ShowReadings() {
-    const int familyLength = static_cast<int>(FlatEdit1->Text().size());
+    const int familyLength = CharacterCount(FlatEdit1->Text());
     for (int r = 0; r < ListView1->rowCount(); ++r) {
         for (int c = 0; c < ListView1->columnCount(); ++c) {
             QTableWidgetItem* cell = ListView1->item(r, c);

@@ -22,6 +22,6 @@ template <typename Handler> void RunGuarded(QWidget* parent, Handler&& handler) 
     } catch (const std::exception& e) {
         ShowErrorBox(parent, QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowErrorBox(parent, QStringLiteral("An unknown error occurred."));
+        ShowErrorBox(parent, QStringLiteral("出现了未知的错误。"));
     }
 }

@@ -8,6 +8,12 @@ TFlatEdit::TFlatEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setTextMargins(2, 0, 2, 0);
     ApplyBackground();
+    // The maximum length counts UTF-16 units and may cut a character beyond the Basic
+    // Multilingual Plane in half; the half is dropped.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.size() >= maxLength() && !text.isEmpty() && text.back().isHighSurrogate())
+            setText(text.chopped(1));
+    });
 }
 
 void TFlatEdit::SetColor(TColor c) {

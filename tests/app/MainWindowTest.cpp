@@ -170,13 +170,20 @@ TEST_F(MainWindowTest, SixthButtonKeepsTheFlatButtonsOwnBorderColour) {
 TEST_F(MainWindowTest, StartButtonFillsTheListAndHostileFamilyNamesStayText) {
     NameDatabaseFixture db(FourTables(1904, 2674));
     form_->ADOConnection1->SetConnectionString(db.Path());
-    const QString hostile[] = {
-        QStringLiteral("O'Brien\"; drop table male1; --"), QStringLiteral("' or 1=1 --"),
-        QStringLiteral("😀👶"), QString(200, QChar(0x674E)), // 200 × 李
+    // What is typed, and what the field keeps of it: no more than a family name can be, and no
+    // half of a character.
+    const struct {
+        QString typed, family;
+    } hostile[] = {
+        {QStringLiteral("' or 1=1 --"), QStringLiteral("' or 1=1 --")},
+        {QStringLiteral("O'Brien\"; drop table male1; --"), QStringLiteral("O'Brien\"; drop table")},
+        {QStringLiteral("😀👶"), QStringLiteral("😀👶")},
+        {QString(200, QChar(0x674E)), QString(20, QChar(0x674E))}, // 200 × 李
+        {QString(19, QChar(0x674E)) + QStringLiteral("𫖯"), QString(19, QChar(0x674E))},
     };
-    for (const QString& family : hostile) {
+    for (const auto& [typed, family] : hostile) {
         form_->FlatEdit1->clear();
-        TypeByInputMethod(form_->FlatEdit1, family);
+        TypeByInputMethod(form_->FlatEdit1, typed);
         ASSERT_EQ(form_->FlatEdit1->Text(), family);
         RandSeed = 0;
         form_->FlatComboBox1->SetText(QStringLiteral("男"));

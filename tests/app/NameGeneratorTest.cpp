@@ -7,8 +7,11 @@
 #include "platform/ListView.h"
 #include "support/NameDatabaseFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -236,6 +239,58 @@ TEST_F(NameGeneratorTest, DatabaseIsOpenedReadOnly) {
     ASSERT_TRUE(connection_.Connected()) << "the connection stays open after a press";
     QSqlQuery write(connection_.Database());
     EXPECT_FALSE(write.exec(QStringLiteral("insert into male1 (id, danm) values (99, 'x')")));
+}
+
+// Another program holding the file, a file in WAL mode, a folder whose name means something in a
+// URI: each press reads the names at once and leaves nothing beside the file.
+TEST_F(NameGeneratorTest, DatabaseIsReadWithoutWaitingOrWritingBesideIt) {
+    NameDatabaseFixture db(FourTables(30, 30));
+    const auto pressReadsNames = [&](const QString& path) {
+        UseDatabase(path);
+        RandSeed = 0;
+        const Grid grid = Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("二字"));
+        ASSERT_EQ(grid.size(), 11u);
+        EXPECT_EQ(grid[0][0], QStringLiteral("李r1"));
+    };
+    const auto nothingBeside = [](const QString& path) {
+        return QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files) ==
+               QStringList{QStringLiteral("norvide.dat")};
+    };
+
+    {
+        SCOPED_TRACE("held by a writer");
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(db.Path());
+        ASSERT_TRUE(writer.open());
+        QSqlQuery hold(writer);
+        ASSERT_TRUE(hold.exec(QStringLiteral("begin exclusive")));
+        ASSERT_TRUE(hold.exec(QStringLiteral("update male2 set shuangm = 'x'")));
+        pressReadsNames(db.Path());
+        hold.exec(QStringLiteral("rollback"));
+        hold = QSqlQuery();
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    {
+        SCOPED_TRACE("WAL mode");
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
+        writer.setDatabaseName(db.Path());
+        ASSERT_TRUE(writer.open());
+        QSqlQuery(writer).exec(QStringLiteral("pragma journal_mode=wal"));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wal"));
+    ASSERT_TRUE(nothingBeside(db.Path()));
+    pressReadsNames(db.Path());
+    EXPECT_TRUE(nothingBeside(db.Path())) << "no -wal or -shm file";
+
+    SCOPED_TRACE("a folder named like a URI");
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("名字 #1?%20")));
+    const QString odd = dir.filePath(QStringLiteral("名字 #1?%20/norvide.dat"));
+    ASSERT_TRUE(QFile::copy(db.Path(), odd));
+    pressReadsNames(odd);
+    EXPECT_TRUE(nothingBeside(odd));
 }
 
 } // namespace
