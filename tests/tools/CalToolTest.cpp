@@ -270,6 +270,15 @@ TEST(TolvaneCal, BadInputNamesTheArgumentAndWritesNothing) {
         {{"--leap", "2024-01-01"}, "--leap: only together with --lunar"},
         {{"--frobnicate"}, "--frobnicate: unknown option"},
         {{"-x"}, "-x: unknown option"},
+        {{"--frob=1"}, "--frob=1: unknown option"},
+        {{"-1-01-01"}, "-1-01-01: year outside 1 to 2100"},
+        // Arguments are shown as typed, on one line, with nothing the terminal would obey.
+        {{""}, "\"\": not a date (use YYYY-MM-DD)"},
+        {{"2024-01-01\n"}, "\"2024-01-01\\n\": not a date (use YYYY-MM-DD)"},
+        {{"\x1b[2J2024-01-01"}, "\"\\x1b[2J2024-01-01\": not a date (use YYYY-MM-DD)"},
+        {{"\u202e10-10-2024"}, "\"\\u202e10-10-2024\": not a date (use YYYY-MM-DD)"},
+        {{"--month", "2024-01\n"}, "--month \"2024-01\\n\": not a month (use YYYY-MM or YYYY-MM-DD)"},
+        {{"--lunar", "2024-01-01\r"}, "--lunar \"2024-01-01\\r\": not a lunar date (use YEAR-MONTH-DAY)"},
         {{"--from"}, "Missing value after '--from'."},
         {{"--month", "2024-13"}, "--month 2024-13: no such month"},
         {{"--month", "2024-00-01"}, "--month 2024-00-01: no such month"},
@@ -427,6 +436,17 @@ TEST(TolvaneCal, BuiltProgramWritesUtf8AndExitsWithTwoOnBadInput) {
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
     EXPECT_EQ(p.readAllStandardError(), QByteArray("tolvane-cal: 2024-02-30: no such date\n"));
+
+    // Output that cannot be written, to a full device or a closed descriptor, is a failure.
+    for (const char* shell : {"exec \"$0\" 2024-02-10 >/dev/full", "exec \"$0\" 2024-02-10 >&-"}) {
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QString::fromUtf8(shell), QStringLiteral(TOLVANE_CAL_PATH)});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 1) << shell;
+        const QByteArray error = p.readAllStandardError();
+        EXPECT_TRUE(error.startsWith("tolvane-cal: cannot write the output: ")) << error.toStdString();
+        EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    }
 
     // A pipe takes no colour, whatever the terminal variables say.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace TolvaneCal {
 
@@ -16,7 +17,9 @@ struct Numbers {
 // "Y-M-D" in decimal digits; the year of up to nine digits so that it converts safely and a
 // long year reads as out of range rather than as no date.
 bool SplitDate(const QString& text, Numbers& n) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})-(\\d{1,2})-(\\d{1,2})$"));
+    // Anchored at the very end: "$" alone would let a final newline through.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,9})-(\\d{1,2})-(\\d{1,2})")));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return false;
@@ -30,6 +33,21 @@ QString YearRangeError() {
     return QStringLiteral("year outside %1 to %2").arg(FirstYear).arg(LastYear);
 }
 
+// The argument that the parser read as the unknown option `name`, as it was typed.
+QString TypedOption(const QStringList& args, const QString& name) {
+    for (const QString& arg : args) {
+        if (arg == QStringLiteral("--"))
+            break;
+        if (!arg.startsWith(QLatin1Char('-')))
+            continue;
+        QString bare = arg.mid(arg.startsWith(QStringLiteral("--")) ? 2 : 1);
+        bare.truncate(bare.indexOf(QLatin1Char('=')) < 0 ? bare.size() : bare.indexOf(QLatin1Char('=')));
+        if (bare == name)
+            return arg;
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 void Fail(QString& error, const QString& argument, const QString& why) {
     error = argument + QStringLiteral(": ") + why;
 }
@@ -37,7 +55,7 @@ void Fail(QString& error, const QString& argument, const QString& why) {
 // A lunar date "Y-M-D" [leap] to the Gregorian date that has it.
 bool ParseLunar(const QString& text, bool leap, CalDate& date, QString& error) {
     const QString argument =
-        QStringLiteral("--lunar ") + text + (leap ? QStringLiteral(" --leap") : QString());
+        QStringLiteral("--lunar ") + Shown(text) + (leap ? QStringLiteral(" --leap") : QString());
     Numbers n;
     if (!SplitDate(text, n)) {
         Fail(error, argument, QStringLiteral("not a lunar date (use YEAR-MONTH-DAY)"));
@@ -72,8 +90,9 @@ bool ParseLunar(const QString& text, bool leap, CalDate& date, QString& error) {
 // the ten days of October 1582 included (the calendar lays its months out by the Gregorian
 // rule throughout). Day 1 when none is given.
 bool ParseMonth(const QString& text, CalDate& date, QString& error) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})-(\\d{1,2})(?:-(\\d{1,2}))?$"));
-    const QString argument = QStringLiteral("--month ") + text;
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,9})-(\\d{1,2})(?:-(\\d{1,2}))?")));
+    const QString argument = QStringLiteral("--month ") + Shown(text);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
         Fail(error, argument, QStringLiteral("not a month (use YYYY-MM or YYYY-MM-DD)"));
@@ -100,6 +119,33 @@ bool ParseMonth(const QString& text, CalDate& date, QString& error) {
 }
 
 } // namespace
+
+QString Shown(const QString& argument) {
+    const auto needsEscape = [](char32_t c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Other_Control || category == QChar::Other_Format;
+    };
+    const QList<uint> characters = argument.toUcs4();
+    if (!argument.isEmpty() && std::none_of(characters.cbegin(), characters.cend(), needsEscape))
+        return argument;
+    QString shown = QStringLiteral("\"");
+    for (const uint c : characters) {
+        if (c == '"' || c == '\\')
+            shown += QLatin1Char('\\') + QChar(c);
+        else if (c == '\n')
+            shown += QStringLiteral("\\n");
+        else if (c == '\r')
+            shown += QStringLiteral("\\r");
+        else if (c == '\t')
+            shown += QStringLiteral("\\t");
+        else if (needsEscape(c))
+            shown += c < 0x100 ? QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'))
+                               : QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        else
+            shown += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    }
+    return shown + QLatin1Char('"');
+}
 
 bool ParseDate(const QString& text, CalDate& date, QString& error) {
     Numbers n;
@@ -160,9 +206,12 @@ bool ParseArguments(const QStringList& args, TDateTime today, Request& request, 
     if (!parser.parse(QStringList{QStringLiteral("tolvane-cal")} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            const QString& name = unknown.first();
-            error = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name +
-                    QStringLiteral(": unknown option");
+            const QString typed = TypedOption(args, unknown.first());
+            static const QRegularExpression negativeYear(
+                QRegularExpression::anchoredPattern(QStringLiteral("-\\d{1,9}-\\d{1,2}-\\d{1,2}")));
+            error =
+                Shown(typed) + (negativeYear.match(typed).hasMatch() ? QStringLiteral(": ") + YearRangeError()
+                                                                     : QStringLiteral(": unknown option"));
         } else {
             error = parser.errorText();
         }
@@ -223,22 +272,22 @@ bool ParseArguments(const QStringList& args, TDateTime today, Request& request, 
             return false;
         }
         if (!positional.isEmpty()) {
-            error = positional.first() + QStringLiteral(": no dates besides a range");
+            error = Shown(positional.first()) + QStringLiteral(": no dates besides a range");
             return false;
         }
         QString why;
         if (!ParseDate(parser.value(from), request.from, why)) {
-            error = QStringLiteral("--from ") + parser.value(from) + QStringLiteral(": ") + why;
+            error = QStringLiteral("--from ") + Shown(parser.value(from)) + QStringLiteral(": ") + why;
             return false;
         }
         if (!ParseDate(parser.value(to), request.to, why)) {
-            error = QStringLiteral("--to ") + parser.value(to) + QStringLiteral(": ") + why;
+            error = QStringLiteral("--to ") + Shown(parser.value(to)) + QStringLiteral(": ") + why;
             return false;
         }
         if (CnCalendar::FixedDay(request.to.y, request.to.m, request.to.d) <
             CnCalendar::FixedDay(request.from.y, request.from.m, request.from.d)) {
-            error = QStringLiteral("--to ") + parser.value(to) + QStringLiteral(": before --from ") +
-                    parser.value(from);
+            error = QStringLiteral("--to ") + Shown(parser.value(to)) + QStringLiteral(": before --from ") +
+                    Shown(parser.value(from));
             return false;
         }
         request.mode = Mode::Range;
@@ -250,7 +299,7 @@ bool ParseArguments(const QStringList& args, TDateTime today, Request& request, 
         CalDate date;
         QString why;
         if (!ParseDate(text, date, why)) {
-            error = text + QStringLiteral(": ") + why;
+            error = Shown(text) + QStringLiteral(": ") + why;
             return false;
         }
         request.dates.push_back(date);

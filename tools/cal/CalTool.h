@@ -53,6 +53,11 @@ struct Request {
     QString helpText;           // Help
 };
 
+// An argument as an error line shows it: as typed, or, when it is empty or holds control or
+// format characters, in double quotes with those escaped ("\n", "\x1b", "\u202e"), so the
+// line stays one line and nothing typed reaches the terminal as a command.
+QString Shown(const QString& argument);
+
 // Reads a date "YYYY-MM-DD" the tool accepts: it exists, lies in the years 1 to 2100 and is not
 // one of the ten days of October 1582 that the calendar change skipped. On failure `error` says
 // why, without naming the text.
