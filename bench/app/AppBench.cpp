@@ -1,7 +1,10 @@
-// How quickly the program shows its window, and one press of the start button on the shipped
-// name database. Runs offscreen; the database is the one the build put beside this program.
+// How quickly the program shows its window, one press of the start button on the shipped name
+// database, and the shortlist at its largest. Runs offscreen; the database is the one the build put beside
+// this program.
 
 #include "app/Random.h"
+#include "app/Shortlist.h"
+#include "app/ShortlistWindow.h"
 #include "app/Unit1.h"
 #include "platform/ErrorBox.h"
 #include "platform/FlatComboBox.h"
@@ -10,6 +13,11 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -63,6 +71,53 @@ void BM_FirstPress(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstPress)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// A shortlist file of `names` names in a folder of its own.
+QString ShortlistOf(const QTemporaryDir& dir, int names) {
+    const QString path = dir.filePath(QStringLiteral("shortlist.json"));
+    QJsonArray list;
+    for (int i = 0; i < names; ++i)
+        list.append(QStringLiteral("王思远%1").arg(i));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("names"), list}}).toJson());
+    return path;
+}
+
+// Keeping one more name in a full-size shortlist: the lock, the file read again, the name added
+// and the file written back whole.
+void BM_ShortlistAdd(benchmark::State& state) {
+    const QTemporaryDir dir;
+    TShortlist shortlist(ShortlistOf(dir, TShortlist::kMaxNames - 1));
+    QString error;
+    for (auto _ : state) {
+        if (!shortlist.Add(QStringLiteral("李润毅"), error))
+            state.SkipWithError(qPrintable(error));
+        state.PauseTiming();
+        shortlist.Remove({QStringLiteral("李润毅")}, error);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShortlistAdd)->Unit(benchmark::kMillisecond);
+
+// Opening the shortlist's window on a full-size shortlist, until it has painted its first rows.
+void BM_ShortlistWindowOpen(benchmark::State& state) {
+    const QTemporaryDir dir;
+    TShortlist shortlist(ShortlistOf(dir, TShortlist::kMaxNames));
+    for (auto _ : state) {
+        auto window = std::make_unique<TShortlistWindow>(shortlist);
+        window->Refresh();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            state.SkipWithError("window not exposed");
+        window->grab(); // paints the visible rows, which works out their pinyin
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShortlistWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
