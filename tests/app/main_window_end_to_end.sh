@@ -5,7 +5,7 @@ set -euo pipefail
 binary=$1
 if [[ "${XVFB_WRAPPED:-}" != 1 ]]; then
     export XVFB_WRAPPED=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec "$(dirname "$0")/../support/with_xvfb.sh" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 [[ -n "${2:-}" ]] && export TOLVANE_SCREENSHOTS=$2

@@ -8,7 +8,7 @@ title=${2:-Tolvane}
 args=("${@:3}")
 if [[ "${XVFB_WRAPPED:-}" != 1 ]]; then
     export XVFB_WRAPPED=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec "$(dirname "$0")/../support/with_xvfb.sh" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 export BROWSER=true # should anything ask for a browser, it gets a command that does nothing
