@@ -52,25 +52,25 @@ bool TChnCal::ComputeLunar(int y, int m, int d, int& lunarMonth, int& lunarDay) 
     if (!SolarToLunar(y, m, d, lunarYear, lunarMonth, lunarDay, leap))
         return false;
 
-    // The cache: year texts when the lunar year differs from the last successful date's (or
-    // there was none); month texts then too, or when the lunar month number or its leap flag
-    // differs. Both are taken from this date, not from the year or month as a whole, and are
-    // not refreshed for later dates under the same keys.
-    const bool newYear = !hasKey_ || lunarYear != CnYearNo;
-    if (newYear) {
+    // The texts of the lunar year depend on nothing else, so they are worked out only when the
+    // lunar year changes; the year's stem-branch name and animal are those of the lunar year, so
+    // the two always agree (丙午 马 up to the New Year of 2027, 丁未 羊 after it). Lunar year 0,
+    // early in AD 1, is the year before AD 1, which the cycle counts as -1.
+    if (!hasKey_ || lunarYear != CnYearNo) {
         CnYearNo = lunarYear;
         CnYearStr = std::to_string(lunarYear);
-        YearGanZhiStr = GanZhiName(YearGanZhi(y, m, d));
-        AnimalStr = AnimalName(AnimalOfYear(lunarYear));
-        EraStr = GetEraStr(y);
-    }
-    if (newYear || lunarMonth != CnMonthNo || leap != cnMonthLeap_) {
-        CnMonthNo = lunarMonth;
-        cnMonthLeap_ = leap;
-        CnMonthStr = CnMonthName(lunarMonth, leap);
-        MonthGanZhiStr = GanZhiName(MonthGanZhi(y, m, d));
+        YearGanZhiStr = GanZhiName(GanZhiOfYear(lunarYear == 0 ? -1 : lunarYear));
+        AnimalStr = AnimalName(AnimalOfYear(lunarYear == 0 ? -1 : lunarYear));
     }
     hasKey_ = true;
+    CnMonthNo = lunarMonth;
+    CnMonthStr = CnMonthName(lunarMonth, leap);
+    // The month by the solar terms and the era are the date's own.
+    MonthGanZhiStr = GanZhiName(MonthGanZhi(y, m, d));
+    if (y != eraYear_) {
+        eraYear_ = y;
+        EraStr = GetEraStr(y);
+    }
 
     CnDayStr = LunarDayName(lunarDay);
     DayGanZhiStr = GanZhiName(DayGanZhi(y, m, d));

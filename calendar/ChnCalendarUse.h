@@ -6,18 +6,17 @@
 #include "calendar/DateTime.h"
 #include "calendar/EraTable.h"
 
+#include <limits>
 #include <string>
 
 namespace ChnCalendarUse {
 
 // Every text of one date. Compute fills the fields; the controls read them directly.
 //
-// The year texts (CnYearStr, YearGanZhiStr, AnimalStr, EraStr) and the month texts (CnMonthStr,
-// MonthGanZhiStr) are cached: they are worked out only when the lunar year, or the lunar month,
-// differs from that of the last successful Compute, because the month calendar computes the
-// days of a month one after another. They therefore hold the values of the date at which the
-// lunar year or month was entered: YearGanZhiStr changes at 立春 and MonthGanZhiStr at each
-// month-opening term, but here they stay until the lunar year or month changes.
+// Every field is the date's own, whatever was computed before. The year texts (CnYearStr,
+// YearGanZhiStr, AnimalStr) are those of the lunar year the date lies in, so the stem-branch name
+// and the animal shown together agree; the stem-branch year that changes at 立春 is the engine's
+// YearGanZhi, which the birth chart uses. MonthGanZhiStr is the month by the solar terms.
 class TChnCal {
 public:
     int CnYearNo = 0;         // lunar year of the last successful Compute
@@ -34,7 +33,7 @@ public:
     std::string CnDayStr;     // "初一" ... "三十"
     std::string AnimalStr;
     std::string ConstellationStr;
-    std::string EraStr; // historical era of the Gregorian year, "" from 1949 on
+    std::string EraStr; // historical era of the date's year, "" from 1949 on
 
     // Fills the fields for date t. A date the engine cannot convert (after 2100, or outside the
     // date range) changes only DateTime.
@@ -49,12 +48,10 @@ private:
     // Everything but the festivals and the term; false when the engine refuses the date.
     bool ComputeLunar(int y, int m, int d, int& lunarMonth, int& lunarDay);
 
-    // Cache state beyond the two public keys: whether any Compute has succeeded yet (so that
-    // lunar year 0 is not mistaken for the empty object's key 0), and the leap flag of the
-    // cached month (so that a leap month entered from the ordinary month of the same number
-    // gets its own name).
+    // Whether any Compute has succeeded yet, so that lunar year 0 is not mistaken for the empty
+    // object's CnYearNo 0; and the year whose era EraStr holds.
     bool hasKey_ = false;
-    bool cnMonthLeap_ = false;
+    int eraYear_ = std::numeric_limits<int>::min();
 };
 
 // The name of lunar month 1 to 12: "正月" ... "腊月", or "闰" and the stem for a leap month

@@ -58,6 +58,11 @@ double TermDay(int y, int n);
 // Middle Ages), it comes out as a January day of 0 or below.
 bool SolarTermTime(int y, int i, int& month, int& day, int& hour, int& minute);
 
+// The term that falls on a date, whichever month or year its term count puts it in (a Julian
+// date of the late Middle Ages meets 小寒 in the December before): the term index i of
+// SolarTermTime (0 = 小寒 ... 23 = 冬至), and the term's year; false when no term falls on it.
+bool SolarTermOfDay(int y, int m, int d, int& termYear, int& i);
+
 // Name index 0 = 立春 ... 23 = 大寒; "" for any other index.
 std::string SolarTermName(int k);
 

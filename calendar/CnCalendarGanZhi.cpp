@@ -66,16 +66,26 @@ int AnimalOfYear(int y) {
     return BranchOfYear(y);
 }
 
+namespace {
+// The year before y in the count that has no year 0: the year before AD 1 is 1 BC, year -1. The
+// cycle runs on through it (庚申 1 BC, 辛酉 AD 1), which counting it as year 1 would break.
+i64 YearBefore(i64 y) {
+    return y == 1 ? -1 : y - 1;
+}
+} // namespace
+
 int YearGanZhi(int y, int m, int d) {
     // The year changes on the day of 立春 (term 3).
     const bool beforeSpring = static_cast<double>(detail::DayOfYear64(y, m, d)) < std::floor(TermDay(y, 3));
-    return detail::GanZhiOfYear64(beforeSpring ? i64{y} - 1 : i64{y});
+    return detail::GanZhiOfYear64(beforeSpring ? YearBefore(y) : i64{y});
 }
 
 int MonthGanZhi(int y, int m, int d) {
     i64 solarYear = y;
     int solarMonth = m;
     detail::SolarMonth64(y, m, d, solarYear, solarMonth);
+    if (solarYear == 0) // the solar year before AD 1
+        solarYear = YearBefore(1);
     const int yearStem = detail::GanZhiOfYear64(solarYear) % 10;
     // Stem of solar month 1 (寅) by the year's stem: 甲 and 己 years begin with 丙, and so on.
     constexpr int firstMonthStem[10] = {2, 4, 6, 8, 0, 2, 4, 6, 8, 0};

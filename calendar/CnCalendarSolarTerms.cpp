@@ -69,6 +69,26 @@ bool SolarTermTime(int y, int i, int& month, int& day, int& hour, int& minute) {
     return true;
 }
 
+bool SolarTermOfDay(int y, int m, int d, int& termYear, int& i) {
+    const i64 day = detail::FixedDay64(y, m, d);
+    // A term comes every 15.2 days from about the 5th of January; allowing for the Julian
+    // calendar's drift, only the terms near the date are worked out.
+    for (const int year : {y, y + 1}) {
+        const double dayZero = static_cast<double>(detail::FixedDay64(year, 1, 0));
+        const double approximate = dayZero + 5.5;
+        for (int n = 1; n <= 24; ++n) {
+            if (std::abs(approximate + 15.2184 * (n - 1) - static_cast<double>(day)) > 20)
+                continue;
+            if (static_cast<i64>(std::floor(TermDay(year, n)) + dayZero) == day) {
+                termYear = year;
+                i = n - 1;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string SolarTermName(int k) {
     if (k < 0 || k > 23) {
         return {};

@@ -20,16 +20,11 @@ std::string GetTermStr(TDateTime t) {
 }
 
 std::string TermStrOf(int y, int m, int d) {
-    // Terms 2(M-1) and 2(M-1)+1 of SolarTermTime are the two of Gregorian month M (0 = 小寒);
-    // the name table starts at 立春, two terms later, hence the shift of 22 (i.e. -2) mod 24.
-    // Only the day is compared: the term belongs to the whole calendar day on which it falls.
-    for (const int i : {2 * (m - 1), 2 * (m - 1) + 1}) {
-        int termMonth = 0, termDay = 0, hour = 0, minute = 0;
-        CnCalendar::SolarTermTime(y, i, termMonth, termDay, hour, minute);
-        if (termMonth == m && termDay == d)
-            return CnCalendar::SolarTermName((i + 22) % 24);
-    }
-    return {};
+    // The term belongs to the whole calendar day on which it falls. SolarTermTime counts from
+    // 小寒, the name table from 立春, two terms later, hence the shift of 22 (i.e. -2) mod 24.
+    int termYear = 0, i = 0;
+    return CnCalendar::SolarTermOfDay(y, m, d, termYear, i) ? CnCalendar::SolarTermName((i + 22) % 24)
+                                                            : std::string();
 }
 
 namespace {

@@ -49,64 +49,47 @@ TEST(TChnCal, ComputeDateAgreesWithComputeAndTakesJulianLeapDays) {
     EXPECT_EQ(julian.CnMonthStr, "二月");
 }
 
-TEST(TChnCal, MonthWalkRecomputesTextsOnlyWhereTheLunarMonthOrYearChanges) {
+// A date's texts are its own, whichever way it was reached: day by day through two centuries
+// as the month calendar walks its months, and by jumps back and forth across lunar years, terms
+// and New Years.
+TEST(TChnCal, EveryDateGetsItsOwnTextsWhateverCameBefore) {
     TChnCal walk;
-    TChnCal monthStart, yearStart; // fresh objects of the days that opened the lunar month, year
-    int lastYear = 0, lastMonth = 0;
-    bool lastLeap = false, first = true;
     for (TDateTime t = EncodeDate(1901, 1, 1); t <= EncodeDate(2100, 12, 31); t += 1.0) {
-        const TChnCal today = Fresh(t);
-        int ly = 0, lm = 0, ld = 0;
-        bool leap = false;
-        ASSERT_TRUE(ChnCalendarUse::GetCnDate(t, ly, lm, ld, leap));
-        if (first || ly != lastYear)
-            yearStart = today;
-        if (first || ly != lastYear || lm != lastMonth || leap != lastLeap) {
-            monthStart = today;
-            // A lunar month opens on its first day; the year on 1/1.
-            if (!first) {
-                ASSERT_EQ(ld, 1) << Dates::FormatDateTime("YYYY-MM-DD", t);
-                if (ly != lastYear) {
-                    ASSERT_EQ(lm, 1);
-                }
-            }
-        }
-        first = false;
-        std::tie(lastYear, lastMonth, lastLeap) = std::tie(ly, lm, leap);
-
         walk.Compute(t);
-        SCOPED_TRACE(Dates::FormatDateTime("YYYY-MM-DD", t));
-        ASSERT_EQ(walk.CnYearNo, ly);
-        ASSERT_EQ(walk.CnMonthNo, lm);
-        ASSERT_EQ(walk.CnMonthStr, today.CnMonthStr);
-        ASSERT_EQ(walk.MonthGanZhiStr, monthStart.MonthGanZhiStr);
-        ASSERT_EQ(walk.YearGanZhiStr, yearStart.YearGanZhiStr);
-        ASSERT_EQ(walk.EraStr, yearStart.EraStr);
-        ASSERT_EQ(walk.CnYearStr, today.CnYearStr);
-        ASSERT_EQ(walk.AnimalStr, today.AnimalStr);
-        ASSERT_EQ(std::tie(walk.CnDayStr, walk.DayGanZhiStr, walk.ConstellationStr, walk.HolidayStr,
-                           walk.CnHolidayStr, walk.TermStr),
-                  std::tie(today.CnDayStr, today.DayGanZhiStr, today.ConstellationStr, today.HolidayStr,
-                           today.CnHolidayStr, today.TermStr));
+        ASSERT_EQ(Fields(walk), Fields(Fresh(t))) << Dates::FormatDateTime("YYYY-MM-DD", t);
+    }
+    const TDateTime jumps[] = {EncodeDate(2025, 1, 30), EncodeDate(2025, 2, 10),  EncodeDate(2027, 2, 3),
+                               EncodeDate(2027, 2, 4),  EncodeDate(2027, 2, 6),   EncodeDate(2024, 2, 5),
+                               EncodeDate(1949, 1, 28), EncodeDate(1948, 12, 31), EncodeDate(2020, 5, 23),
+                               EncodeDate(2020, 5, 22), EncodeDate(1, 1, 1),      EncodeDate(2100, 12, 31)};
+    TChnCal jumping;
+    for (int round = 0; round < 2; ++round) {
+        for (const TDateTime t : jumps) {
+            jumping.Compute(t);
+            EXPECT_EQ(Fields(jumping), Fields(Fresh(t))) << Dates::FormatDateTime("YYYY-MM-DD", t);
+        }
     }
 }
 
-TEST(TChnCal, SexagenaryTextsStayThoseOfTheDayTheLunarMonthOrYearWasEntered) {
-    // 1 February 2024 lies in the 12th lunar month of 2023, before 立春 (4 February), which opens
-    // both the sexagenary year 甲辰 and the month 丙寅. The lunar month runs on to 9 February.
-    TChnCal c;
-    c.Compute(EncodeDate(2024, 2, 1));
-    EXPECT_EQ(c.YearGanZhiStr, "癸卯");
-    EXPECT_EQ(c.MonthGanZhiStr, "乙丑");
-    c.Compute(EncodeDate(2024, 2, 5));
-    EXPECT_EQ(c.CnDayStr, "廿六");
-    EXPECT_EQ(c.YearGanZhiStr, "癸卯");
-    EXPECT_EQ(c.MonthGanZhiStr, "乙丑");
-    EXPECT_EQ(Fresh(EncodeDate(2024, 2, 5)).MonthGanZhiStr, "丙寅");
-    // The lunar New Year renews both.
-    c.Compute(EncodeDate(2024, 2, 10));
-    EXPECT_EQ(std::tie(c.CnYearStr, c.CnMonthStr, c.CnDayStr, c.YearGanZhiStr, c.MonthGanZhiStr, c.AnimalStr),
-              std::make_tuple("2024", "正月", "初一", "甲辰", "丙寅", "龙"));
+// The year's stem-branch name and animal are those of the lunar year, so they agree; the month's
+// stem-branch name follows the solar terms. 2027: 立春 (4 Feb) before the New Year (6 Feb);
+// 2025: the New Year (29 Jan) before 立春 (3 Feb).
+TEST(TChnCal, YearTextsAreTheLunarYearsAroundSpringAndTheNewYear) {
+    const struct {
+        int y, m, d;
+        const char *year, *animal, *month;
+    } cases[] = {
+        {2027, 2, 3, "丙午", "马", "辛丑"},  {2027, 2, 4, "丙午", "马", "壬寅"},
+        {2027, 2, 6, "丁未", "羊", "壬寅"},  {2025, 1, 28, "甲辰", "龙", "丁丑"},
+        {2025, 1, 30, "乙巳", "蛇", "丁丑"}, {2025, 2, 10, "乙巳", "蛇", "戊寅"},
+        {2024, 2, 5, "癸卯", "兔", "丙寅"},  {2024, 2, 10, "甲辰", "龙", "丙寅"},
+    };
+    for (const auto& c : cases) {
+        const TChnCal cal = Fresh(EncodeDate(c.y, c.m, c.d));
+        EXPECT_EQ(std::tie(cal.YearGanZhiStr, cal.AnimalStr, cal.MonthGanZhiStr),
+                  std::make_tuple(c.year, c.animal, c.month))
+            << c.y << '-' << c.m << '-' << c.d;
+    }
 }
 
 TEST(TChnCal, SameMonthNumberOfTheNextYearRenewsYearAndMonthTexts) {
@@ -117,8 +100,8 @@ TEST(TChnCal, SameMonthNumberOfTheNextYearRenewsYearAndMonthTexts) {
     EXPECT_EQ(Fields(c), Fields(Fresh(EncodeDate(2024, 4, 15))));
 }
 
-// The cached month is told apart by its leap flag too, so the leap fourth month of 2020,
-// entered straight from the ordinary fourth month, shows its own name at once.
+// The leap fourth month of 2020, entered straight from the ordinary fourth month, shows its own
+// name at once.
 TEST(TChnCal, LeapMonthEnteredFromTheSameNumberGetsItsOwnName) {
     TChnCal c;
     c.Compute(EncodeDate(2020, 5, 22));
@@ -149,18 +132,15 @@ TEST(TChnCal, FirstComputeFillsYearTextsEvenForLunarYearZero) {
     EXPECT_FALSE(c.MonthGanZhiStr.empty());
 }
 
-TEST(TChnCal, EraOf1948IsKeptUntilTheLunarNewYearOf1949) {
+TEST(TChnCal, EraIsThatOfTheDatesOwnYear) {
     TChnCal c;
     c.Compute(EncodeDate(1948, 12, 31));
     EXPECT_EQ(c.EraStr, "[近、现代]中华民国  民国38年");
-    c.Compute(EncodeDate(1949, 1, 28)); // still lunar 1948, 除夕
-    EXPECT_EQ(c.EraStr, "[近、现代]中华民国  民国38年");
-    EXPECT_EQ(c.CnHolidayStr, "除夕");
-    c.Compute(EncodeDate(1949, 1, 29)); // lunar New Year
+    c.Compute(EncodeDate(1949, 1, 28)); // still lunar 1948, 除夕, but the year 1949
     EXPECT_EQ(c.EraStr, "");
-    EXPECT_EQ(c.CnYearStr, "1949");
-    // A fresh object in late January 1949 looks the era up for the Gregorian year 1949.
-    EXPECT_EQ(Fresh(EncodeDate(1949, 1, 20)).EraStr, "");
+    EXPECT_EQ(c.CnHolidayStr, "除夕");
+    c.Compute(EncodeDate(1948, 6, 1));
+    EXPECT_EQ(c.EraStr, "[近、现代]中华民国  民国38年");
 }
 
 TEST(TChnCal, DateTheEngineRefusesChangesOnlyDateTime) {

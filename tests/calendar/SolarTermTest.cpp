@@ -145,3 +145,30 @@ TEST(SolarMonth, YearBeforeTheFirstIntStaysInRange) {
     SolarMonth(y, m, 1);
     EXPECT_EQ(y, std::numeric_limits<int>::min());
 }
+
+// Every term of a year falls on one day of the calendar, which names it; before 1583 the
+// Julian dates drift away from the Gregorian months (小寒 of 1582 falls in December 1581).
+TEST(SolarTermOfDay, EveryYearShowsItsTwentyFourTerms) {
+    for (const int year : {1, 1000, 1581, 1582, 1583, 2024, 2100}) {
+        int shown = 0;
+        for (int i = 0; i < 24; ++i) {
+            int y = 0, m = 0, d = 0;
+            const long long day =
+                static_cast<long long>(std::floor(TermDay(year, i + 1))) + FixedDay(year, 1, 1) - 1;
+            ASSERT_TRUE(DateOfFixedDay(static_cast<int>(day), y, m, d));
+            int termYear = 0, index = -1;
+            ASSERT_TRUE(SolarTermOfDay(y, m, d, termYear, index)) << year << " term " << i;
+            EXPECT_EQ(termYear, year);
+            EXPECT_EQ(index, i);
+            ++shown;
+            int before = 0;
+            EXPECT_FALSE(SolarTermOfDay(y, m, d == 1 ? 2 : d - 1, termYear, before) && before == i)
+                << "one day only";
+        }
+        EXPECT_EQ(shown, 24) << year;
+    }
+    int termYear = 0, i = 0;
+    ASSERT_TRUE(SolarTermOfDay(2024, 2, 4, termYear, i));
+    EXPECT_EQ(SolarTermName((i + 22) % 24), "立春");
+    EXPECT_FALSE(SolarTermOfDay(2024, 2, 5, termYear, i));
+}

@@ -64,6 +64,7 @@ std::vector<std::string> JsonKeys() {
         keys.emplace_back(field.first);
     for (const auto& field : TextFields)
         keys.emplace_back(field.first);
+    keys.emplace_back("SolarYearGanZhiStr");
     return keys;
 }
 
@@ -134,13 +135,15 @@ TEST(TolvaneCal, ReadableBlockShowsEveryTextOfTheDate) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "2024-02-10 星期六\n"
                      "农历  甲辰年 正月 初一\n"
-                     "干支  甲辰年 丙寅月 甲辰日\n"
+                     "干支  甲辰年 丙寅月 甲辰日（以节气为界）\n"
                      "生肖  龙\n"
                      "星座  宝瓶座\n"
                      "节日  春节\n");
     // Term, both festivals, the era, a leap month; blocks apart by a blank line.
     const Result more = Cal({"2024-02-04", "2020-10-01", "1948-12-31", "2020-05-23"});
-    EXPECT_NE(more.out.find("2024-02-04 星期日\n农历  癸卯年 腊月 廿五\n干支  甲辰年 丙寅月 戊戌日\n"),
+    // On 立春 2024, before the New Year: the lunar year 癸卯, the solar-term year 甲辰.
+    EXPECT_NE(more.out.find(
+                  "2024-02-04 星期日\n农历  癸卯年 腊月 廿五\n干支  甲辰年 丙寅月 戊戌日（以节气为界）\n"),
               std::string::npos);
     EXPECT_NE(more.out.find("节气  立春\n\n2020-10-01 星期四\n"), std::string::npos);
     EXPECT_NE(more.out.find("节日  国庆节 中秋节\n"), std::string::npos);
@@ -202,6 +205,13 @@ TEST(TolvaneCal, RangeGivesEveryDayAndSkipsTheDaysOfTheCalendarChange) {
     EXPECT_NE(readable.out.find("\n\n2024-02-29 "), std::string::npos);
     EXPECT_NE(readable.out.find("\n\n2024-03-01 "), std::string::npos);
     EXPECT_EQ(Lines(Cal({"--json", "--from", "2024-03-01", "--to", "2024-03-01"}).out).size(), 1u);
+
+    // The first day of the range is the first day of the calendar, and the cycle runs on across
+    // the year before it: 1 January AD 1 is in 庚申 (1 BC) by the solar terms.
+    const Result first = Cal({"--from", "0001-01-01", "--to", "0001-01-02"});
+    EXPECT_EQ(first.out.rfind("0001-01-01 星期六\n", 0), 0u) << first.out;
+    EXPECT_NE(first.out.find("干支  庚申年 戊子月 丁丑日"), std::string::npos);
+    EXPECT_NE(first.out.find("\n\n0001-01-02 星期日\n"), std::string::npos);
 }
 
 // Before 15 October 1582 dates are Julian, as the engine reads them: a Julian 29 February of a
@@ -319,7 +329,7 @@ TEST(TolvaneCal, MonthGridInTheTerminal) {
                      "      初四    初五    初六    初七    初八    初九    初十\n"
                      "  9\n"
                      "\n"
-                     "                                      宝瓶      乙未马年\n"
+                     "                                      宝瓶      甲午马年\n" // the lunar year 2014
                      "\n"
                      "2015-02-14 农历腊月廿六\n");
     // Day 1 when none is given.

@@ -61,6 +61,11 @@ int WeekdayOf(const CalDate& date) {
     return ((n % 7) + 7) % 7;
 }
 
+// The stem-branch year by the solar terms, changing at 立春.
+std::string SolarYearGanZhi(const CalDate& date) {
+    return CnCalendar::GanZhiName(CnCalendar::YearGanZhi(date.y, date.m, date.d));
+}
+
 constexpr std::array<std::string_view, 7> WeekdayNames{"星期日", "星期一", "星期二", "星期三",
                                                        "星期四", "星期五", "星期六"};
 
@@ -81,18 +86,18 @@ void AppendBlock(std::string& out, const CalDate& date) {
     out += WeekdayNames[static_cast<std::size_t>(WeekdayOf(date))];
     out += '\n';
     if (info.hasLunar) {
-        // The lunar year's own stem-branch name; YearGanZhiStr changes at 立春 instead. Lunar year
-        // 0 (early in AD 1) is the year before AD 1, which the sexagenary count calls -1.
-        std::string words =
-            CnCalendar::GanZhiName(CnCalendar::GanZhiOfYear(info.lunarYear == 0 ? -1 : info.lunarYear));
-        words += "年 ";
+        std::string words = c.YearGanZhiStr + "年 ";
         words += ChnCalendarUse::CnMonthName(info.lunarMonth, info.leap);
         if (info.leap)
             words += "月";
         words += ' ';
         words += c.CnDayStr;
         AppendLine(out, "农历", words);
-        AppendLine(out, "干支", c.YearGanZhiStr + "年 " + c.MonthGanZhiStr + "月 " + c.DayGanZhiStr + "日");
+        // The stem-branch year here is that of the solar terms, which changes at 立春, as the birth
+        // chart counts it; the 农历 line gives the lunar year's.
+        AppendLine(out, "干支",
+                   SolarYearGanZhi(date) + "年 " + c.MonthGanZhiStr + "月 " + c.DayGanZhiStr +
+                       "日（以节气为界）");
         AppendLine(out, "生肖", c.AnimalStr);
     }
     AppendLine(out, "星座", c.ConstellationStr + "座");
@@ -138,6 +143,7 @@ void AppendJsonLine(std::string& out, const CalDate& date) {
     for (const auto& [key, text] : texts) {
         json.StringMember(key, *text);
     }
+    json.StringMember("SolarYearGanZhiStr", SolarYearGanZhi(date));
     json.EndObject();
     out += '\n';
 }
@@ -175,9 +181,12 @@ void Run(const Request& request, std::string& out) {
         // across the change to the Gregorian calendar.
         const int last = CnCalendar::FixedDay(request.to.y, request.to.m, request.to.d);
         bool first = true;
+        // The first day is the one given: 1 January AD 1 has day number -1, which DateOfFixedDay
+        // does not take, and every later day has a number from 0 on.
+        CalDate date = request.from;
         for (int n = CnCalendar::FixedDay(request.from.y, request.from.m, request.from.d); n <= last; ++n) {
-            CalDate date;
-            CnCalendar::DateOfFixedDay(n, date.y, date.m, date.d);
+            if (!first && !CnCalendar::DateOfFixedDay(n, date.y, date.m, date.d))
+                break;
             write(date, first);
             first = false;
         }
