@@ -24,11 +24,65 @@ int HourPillar(int dayStem, int hour) {
 
 } // namespace
 
-Pillars PillarsOf(int y, int m, int d, std::optional<int> hour) {
+std::optional<OpeningTerm> OpeningTermOn(int y, int m, int d) {
+    int termYear = 0, i = 0;
+    // The terms of even index (0 = 小寒, 2 = 立春, ...) open the solar months.
+    if (!CnCalendar::SolarTermOfDay(y, m, d, termYear, i) || i % 2 != 0)
+        return std::nullopt;
+    OpeningTerm term;
+    int month = 0, day = 0;
+    if (!CnCalendar::SolarTermTime(termYear, i, month, day, term.hour, term.minute))
+        return std::nullopt;
+    term.name = CnCalendar::SolarTermName((i + 22) % 24);
+    return term;
+}
+
+namespace {
+
+bool BeforeTerm(const OpeningTerm& term, int hour, int minute) {
+    return hour * 60 + minute < term.hour * 60 + term.minute;
+}
+
+// The year and month pillars of the day before y-m-d, which still hold before a term.
+void DayBefore(int y, int m, int d, Pillars& p) {
+    int py = 0, pm = 0, pd = 0;
+    if (!CnCalendar::DateOfFixedDay(CnCalendar::FixedDay(y, m, d) - 1, py, pm, pd))
+        return;
+    p.year = CnCalendar::YearGanZhi(py, pm, pd);
+    p.month = CnCalendar::MonthGanZhi(py, pm, pd);
+}
+
+std::string TwoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+} // namespace
+
+std::string TermNote(int y, int m, int d, std::optional<int> hour, std::optional<int> minute) {
+    const std::optional<OpeningTerm> term = OpeningTermOn(y, m, d);
+    if (!term)
+        return {};
+    const std::string at = TwoDigits(term->hour) + ":" + TwoDigits(term->minute);
+    const std::string changes = term->name == "立春" ? "年柱、月柱" : "月柱";
+    if (hour && !minute && *hour == term->hour && term->minute > 0) {
+        const Pillars after = PillarsOf(y, m, d, term->hour, term->minute);
+        const std::string pillars = term->name == "立春" ? CnCalendar::GanZhiName(after.year) + " " : "";
+        return term->name + "在 " + at + "（北京时间），就在这个小时之内：八字按整点排出，" + at + "起" +
+               changes + "换为 " + pillars + CnCalendar::GanZhiName(after.month) + "。";
+    }
+    return "当天 " + at + "（北京时间）交" + term->name + "，" + changes + "在此刻改变。";
+}
+
+Pillars PillarsOf(int y, int m, int d, std::optional<int> hour, std::optional<int> minute) {
     Pillars p;
     p.year = CnCalendar::YearGanZhi(y, m, d);
     p.month = CnCalendar::MonthGanZhi(y, m, d);
     p.day = CnCalendar::DayGanZhi(y, m, d);
+    if (hour && *hour >= 0 && *hour <= 23) {
+        const std::optional<OpeningTerm> term = OpeningTermOn(y, m, d);
+        if (term && BeforeTerm(*term, *hour, minute.value_or(0)))
+            DayBefore(y, m, d, p);
+    }
     if (hour && *hour >= 0 && *hour <= 23) {
         // From 23:00 the hour is the next day's 子 hour: its stem follows the next day's stem.
         const int stemDay = *hour == 23 ? (p.day + 1) % 60 : p.day;

@@ -65,6 +65,7 @@ std::vector<std::string> JsonKeys() {
     for (const auto& field : TextFields)
         keys.emplace_back(field.first);
     keys.emplace_back("SolarYearGanZhiStr");
+    keys.emplace_back("TermTime");
     return keys;
 }
 
@@ -145,7 +146,7 @@ TEST(TolvaneCal, ReadableBlockShowsEveryTextOfTheDate) {
     EXPECT_NE(more.out.find(
                   "2024-02-04 星期日\n农历  癸卯年 腊月 廿五\n干支  甲辰年 丙寅月 戊戌日（以节气为界）\n"),
               std::string::npos);
-    EXPECT_NE(more.out.find("节气  立春\n\n2020-10-01 星期四\n"), std::string::npos);
+    EXPECT_NE(more.out.find("节气  立春 16:25（北京时间）\n\n2020-10-01 星期四\n"), std::string::npos);
     EXPECT_NE(more.out.find("节日  国庆节 中秋节\n"), std::string::npos);
     EXPECT_NE(more.out.find("纪年  [近、现代]中华民国  民国38年\n"), std::string::npos);
     EXPECT_NE(more.out.find("农历  庚子年 闰四月 初一\n"), std::string::npos);

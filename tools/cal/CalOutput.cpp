@@ -66,6 +66,20 @@ std::string SolarYearGanZhi(const CalDate& date) {
     return CnCalendar::GanZhiName(CnCalendar::YearGanZhi(date.y, date.m, date.d));
 }
 
+// "09:53": the time of the solar term on the date (UTC+8, to the minute the engine gives); "" on
+// a day without one.
+std::string TermTime(const CalDate& date) {
+    int termYear = 0, i = 0, month = 0, day = 0, hour = 0, minute = 0;
+    if (!CnCalendar::SolarTermOfDay(date.y, date.m, date.d, termYear, i) ||
+        !CnCalendar::SolarTermTime(termYear, i, month, day, hour, minute))
+        return {};
+    std::string text;
+    AppendPadded(text, hour, 2);
+    text += ':';
+    AppendPadded(text, minute, 2);
+    return text;
+}
+
 constexpr std::array<std::string_view, 7> WeekdayNames{"星期日", "星期一", "星期二", "星期三",
                                                        "星期四", "星期五", "星期六"};
 
@@ -102,7 +116,7 @@ void AppendBlock(std::string& out, const CalDate& date) {
     }
     AppendLine(out, "星座", c.ConstellationStr + "座");
     if (!c.TermStr.empty())
-        AppendLine(out, "节气", c.TermStr);
+        AppendLine(out, "节气", c.TermStr + " " + TermTime(date) + "（北京时间）");
     std::string festivals = c.HolidayStr;
     if (!c.CnHolidayStr.empty())
         festivals += (festivals.empty() ? "" : " ") + c.CnHolidayStr;
@@ -144,6 +158,7 @@ void AppendJsonLine(std::string& out, const CalDate& date) {
         json.StringMember(key, *text);
     }
     json.StringMember("SolarYearGanZhiStr", SolarYearGanZhi(date));
+    json.StringMember("TermTime", TermTime(date));
     json.EndObject();
     out += '\n';
 }
