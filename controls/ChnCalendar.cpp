@@ -98,6 +98,7 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
     DayGrid->OnSelectCell = [this](int c, int r, bool& canSelect) { GridSelectCell(c, r, canSelect); };
     DayGrid->OnMouseDown = [this](Qt::MouseButton, QPoint) { GridMouseDown(); };
     DayGrid->OnClick = [this] { GridClick(); };
+    DayGrid->installEventFilter(this);
 
     TodayLabel = MakeLabel(this, kTodayLabel);
     TodayLabel->OnClick = [this] { TodayClick(); };
@@ -151,6 +152,8 @@ void TChnCalendar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!windowCreated_)
         CreateWnd();
+    // The keys work at once, without a click first.
+    DayGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void TChnCalendar::CreateWnd() {

@@ -153,6 +153,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The grid's keys and wheel beyond the arrows (PageUp/PageDown, Home/End, Enter/Space).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Set-up that waits for the first showing: menus, grid layout, today, the title.
@@ -183,6 +185,12 @@ private:
     void YearItemClick(QAction* item);
     void MonthUpDownClick();
     void YearUpDownClick();
+    // The same day `months` months on (back when negative), cut back to the end of a shorter
+    // month; nothing beyond the years 1 to 2100.
+    void StepMonths(int months);
+    // The first (or the last) day of the shown month.
+    void GoToMonthEdge(bool last);
+    bool GridKey(const QKeyEvent& key);
 
     MonthCalendar::TMonthModel model_;
 
@@ -197,6 +205,7 @@ private:
     TDrawGrid* DayGrid = nullptr;
     QMenu* MonthMenu = nullptr;
     QMenu* YearMenu = nullptr;
+    int wheelDelta_ = 0; // eighths of a degree not yet a whole notch
 
     bool windowCreated_ = false;
     bool mousePressed_ = false;

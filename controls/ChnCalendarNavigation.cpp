@@ -3,14 +3,17 @@
 // the year 10. Every way ends in a write of DateTime, which rebuilds the month.
 
 #include "controls/ChnCalendar.h"
+#include "platform/DrawGrid.h"
 #include "platform/PopupMenu.h"
 #include "platform/UpDown.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QWheelEvent>
 
 using namespace MonthCalendar;
 
@@ -131,4 +134,75 @@ void TChnCalendar::YearUpDownClick() {
         }
     }
     SetDateTime(date);
+}
+
+void TChnCalendar::StepMonths(int months) {
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    Dates::DecodeDate(DateTime(), y, m, d);
+    const int index = y * 12 + (m - 1) + months;
+    y = index / 12;
+    m = index % 12 + 1;
+    if (index < 0 || y < MinYear || y > MaxYear)
+        return;
+    TDateTime date = 0.0;
+    while (!Dates::TryEncodeDate(y, m, d, date) && d > 1)
+        --d;
+    SetDateTime(date);
+}
+
+void TChnCalendar::GoToMonthEdge(bool last) {
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    Dates::DecodeDate(DateTime(), y, m, d);
+    TDateTime date = 0.0;
+    d = last ? 31 : 1;
+    while (!Dates::TryEncodeDate(y, m, d, date) && d > 1)
+        --d;
+    SetDateTime(date);
+}
+
+// PageUp/PageDown a month back or on (a year with Shift or Ctrl), Home/End the month's first and
+// last day, Enter or Space the chosen day as a click takes it.
+bool TChnCalendar::GridKey(const QKeyEvent& key) {
+    const int step = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? 12 : 1;
+    switch (key.key()) {
+    case Qt::Key_PageUp:
+        StepMonths(-step);
+        return true;
+    case Qt::Key_PageDown:
+        StepMonths(step);
+        return true;
+    case Qt::Key_Home:
+        GoToMonthEdge(false);
+        return true;
+    case Qt::Key_End:
+        GoToMonthEdge(true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (OnDateSelect)
+            OnDateSelect(this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TChnCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DayGrid && event->type() == QEvent::KeyPress)
+        return GridKey(*static_cast<QKeyEvent*>(event));
+    if (watched == DayGrid && event->type() == QEvent::Wheel) {
+        // One month a notch: turned away from the user, on; towards, back.
+        wheelDelta_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = wheelDelta_ / 120;
+        wheelDelta_ -= notches * 120;
+        if (notches != 0)
+            StepMonths(-notches);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

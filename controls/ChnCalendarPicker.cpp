@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +72,12 @@ TChnCalendarPicker::TChnCalendarPicker(QWidget* parent) : QWidget(parent) {
     YearEdit = MakeField(this, kYearField);
     MonthEdit = MakeField(this, kMonthField);
     DayEdit = MakeField(this, kDayField);
+    // A date typed into the fields is taken when a field is left or gets Enter.
+    for (TMonthDayEdit* field : {YearEdit, MonthEdit, DayEdit})
+        connect(field, &QLineEdit::editingFinished, this, [this] {
+            if (windowCreated_)
+                ApplyTypedDate();
+        });
     DropDownButton = new TDownButton(this);
     DropDownButton->OnClick = [this] { OpenDropDown(); };
     resize(kPickerSize);
@@ -232,7 +239,7 @@ void TChnCalendarPicker::paintEvent(QPaintEvent*) {
     p.drawText(QRect(kLunarTextLeft, y, width(), h), Qt::AlignLeft | Qt::AlignTop, lunarText_);
 }
 
-void TChnCalendarPicker::OpenDropDown() {
+TDateTime TChnCalendarPicker::TypedDate() const {
     int y = 0;
     int m = 0;
     int d = 0;
@@ -241,9 +248,24 @@ void TChnCalendarPicker::OpenDropDown() {
     y = FieldNumber(YearEdit->text(), y);
     m = FieldNumber(MonthEdit->text(), m);
     d = FieldNumber(DayEdit->text(), d);
-    TDateTime seed = 0.0;
-    if (!Dates::TryEncodeDate(y, m, d, seed))
-        seed = now;
+    TDateTime typed = 0.0;
+    return Dates::TryEncodeDate(y, m, d, typed) ? typed : now;
+}
+
+void TChnCalendarPicker::ApplyTypedDate() {
+    const TDateTime typed = TypedDate();
+    if (std::floor(typed) == std::floor(dateTime_)) {
+        // The same day, perhaps written otherwise ("03"): shown as the picker writes it.
+        YearEdit->setText(Format("YYYY", dateTime_));
+        MonthEdit->setText(Format("m", dateTime_));
+        DayEdit->setText(Format("d", dateTime_));
+        return;
+    }
+    ApplyDateTime(typed);
+}
+
+void TChnCalendarPicker::OpenDropDown() {
+    const TDateTime seed = TypedDate();
     PlaceDropDown(DropDownForm, this);
     // Shown before it is seeded: the calendar's own first showing sets today, and the seed must
     // come after that. Nothing is painted in between.

@@ -60,6 +60,11 @@ public:
 
     // Seeds the calendar from the fields, places the drop-down under the field and shows it.
     void OpenDropDown();
+    // The date the three fields hold: a field that is no number takes today's, and a date that
+    // does not exist is today.
+    TDateTime TypedDate() const;
+    // Takes the typed date as the picker's date, as leaving a field or Enter in it does.
+    void ApplyTypedDate();
     // Places `form` under `picker` inside the desktop work area, from the form's designed size.
     static void PlaceDropDown(QWidget* form, const QWidget* picker);
     // Where the drop-down goes for a field whose top-left corner is at `fieldOrigin` on the screen.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -102,6 +103,35 @@ TEST(ChnCalendarPickerTest, TheDropDownOpensOnTheFieldsDateOrFallsBack) {
     }
 }
 
+// A date typed into a field is taken when the field is left with Tab or gets Enter: the lunar
+// text follows, and so does anything the host derives from the date.
+TEST(ChnCalendarPickerTest, ATypedDateIsTakenOnTabAndOnEnter) {
+    TChnCalendarPicker picker;
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    picker.SetDateTime(Dates::EncodeDate(2027, 2, 3));
+    int applied = 0;
+    picker.OnDateApplied = [&](TChnCalendarPicker*) { ++applied; };
+    auto* day = picker.findChild<QLineEdit*>(QStringLiteral("DayEdit"));
+    for (const auto& [key, typed, expected] :
+         {std::tuple{Qt::Key_Tab, "5", Ymd{2027, 2, 5}}, {Qt::Key_Return, "6", Ymd{2027, 2, 6}}}) {
+        day->setFocus();
+        day->selectAll();
+        QTest::keyClicks(day, QString::fromUtf8(typed));
+        QTest::keyClick(day, key);
+        EXPECT_EQ(DateOf(picker.DateTime()), expected) << typed;
+    }
+    EXPECT_EQ(applied, 2);
+    EXPECT_TRUE(picker.LunarText().startsWith(QStringLiteral("丁未羊正月初一")))
+        << picker.LunarText().toStdString();
+    // A day the month lacks falls back to today, as the drop-down's seed does.
+    day->setFocus();
+    day->selectAll();
+    QTest::keyClicks(day, QStringLiteral("31"));
+    QTest::keyClick(day, Qt::Key_Return);
+    EXPECT_EQ(DateOf(picker.DateTime()), DateOf(Dates::Now()));
+}
+
 TEST(ChnCalendarPickerTest, TheDropDownStaysInsideTheWorkArea) {
     const QRect screen(0, 0, 800, 600);
     const struct {
@@ -161,6 +191,15 @@ TEST(ChnCalendarPickerTest, PickingADayTakesItAndEscClosesWithoutIt) {
     QTest::keyClick(picker.DropDown(), Qt::Key_Escape);
     EXPECT_FALSE(picker.DropDown()->isVisible());
     EXPECT_EQ(DateOf(picker.DateTime()), (Ymd{2024, 2, 14}));
+
+    // From the keyboard: move the highlight away from the pointer and take it with Enter.
+    QCursor::setPos(grid->mapToGlobal(QPoint(-50, -50)));
+    picker.OpenDropDown();
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_TRUE(picker.DropDown()->isVisible()) << "a move alone picks nothing";
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_FALSE(picker.DropDown()->isVisible());
+    EXPECT_EQ(DateOf(picker.DateTime()), (Ymd{2024, 2, 15}));
 }
 
 class DownButtonTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -202,6 +203,44 @@ TEST_F(ChnCalendarTest, ArrowKeysStopAtTheMonthsEdges) {
         Key(move.key);
         EXPECT_EQ(Shown(), move.to) << "from " << move.from;
     }
+}
+
+// PageUp/PageDown step months (years with Shift or Ctrl), Home/End reach the month's edges, the
+// wheel steps a month a notch, Enter and Space pick the chosen day; none passes the years 1 to
+// 2100. The grid takes the keys as soon as the calendar shows.
+TEST_F(ChnCalendarTest, PageKeysHomeEndWheelAndEnterMoveAndPick) {
+    EXPECT_EQ(calendar_->focusWidget(), static_cast<QWidget*>(grid_));
+    const struct {
+        Ymd from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Ymd to;
+    } keys[] = {
+        {{2024, 1, 31}, Qt::Key_PageDown, {}, {2024, 2, 29}},
+        {{2024, 3, 31}, Qt::Key_PageUp, {}, {2024, 2, 29}},
+        {{2024, 2, 29}, Qt::Key_PageUp, Qt::ShiftModifier, {2023, 2, 28}},
+        {{2024, 2, 10}, Qt::Key_PageDown, Qt::ControlModifier, {2025, 2, 10}},
+        {{2024, 2, 10}, Qt::Key_Home, {}, {2024, 2, 1}},
+        {{2024, 2, 10}, Qt::Key_End, {}, {2024, 2, 29}},
+        {{2100, 12, 15}, Qt::Key_PageDown, {}, {2100, 12, 15}},
+        {{1, 1, 15}, Qt::Key_PageUp, Qt::ShiftModifier, {1, 1, 15}},
+    };
+    for (const auto& k : keys) {
+        Show(k.from.y, k.from.m, k.from.d);
+        QTest::keyClick(grid_, k.key, k.modifiers);
+        EXPECT_EQ(Shown(), k.to) << "from " << k.from << " key " << k.key;
+    }
+    Show(2024, 2, 10);
+    for (const int delta : {-120, -60, -60, 120}) {
+        QWheelEvent wheel(QPointF(10, 10), grid_->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid_, &wheel);
+    }
+    EXPECT_EQ(Shown(), (Ymd{2024, 3, 10})) << "two notches on, one back";
+    const int before = dateSelects_;
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(dateSelects_, before + 2);
 }
 
 TEST_F(ChnCalendarTest, KeyMovesFireOnDateClickOnlyAfterAPressWhileTheMouseStays) {
