@@ -115,20 +115,23 @@ void TMonthModel::RebuildMonth(TDateTime x) {
 void TMonthModel::FillDays(int y, int m, int chosenDay) {
     const TDateTime first = Dates::EncodeDate(y, m, 1);
     const int offset = Dates::DayOfWeek(first); // 1 = Sunday .. 7 = Saturday: the cell of day 1
-    const int days = Dates::DaysInMonth(y, m);  // 28..31
+    const int days = Dates::DaysInMonth(y, m);  // 28..31, 21 for October 1582
     int lastWeek = -1;
     int k = 1;
 
+    // The month's days one after another from cell `offset`: October 1582 runs 1 to 4, then 15.
     for (int n = offset; n < offset + days; ++n) {
-        const int day = n - offset + 1;
-        const TDateTime date = first + (day - 1);
+        const TDateTime date = first + (n - offset);
+        int dy = 0, dm = 0, day = 0;
+        Dates::DecodeDate(date, dy, dm, day);
         dateInfo_.Compute(date);
 
-        // Labels in the order their ISO weeks first appear; label k goes on grid row k.
+        // Labels in the order their ISO weeks first appear; label k goes on grid row k. Before
+        // 15 October 1582 there are no ISO weeks, and the labels stay blank.
         const int week = Dates::ISOWeekOf(date);
         if (week != lastWeek) {
             lastWeek = week;
-            if (k <= WeekRows) // a month touches at most six ISO weeks
+            if (k <= WeekRows && week != 0) // a month touches at most six ISO weeks
                 weekNums_[static_cast<std::size_t>(k)] = std::to_string(week);
             ++k;
         }

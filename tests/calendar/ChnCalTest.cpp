@@ -44,7 +44,7 @@ TEST(TChnCal, ComputeDateAgreesWithComputeAndTakesJulianLeapDays) {
     }
     TChnCal julian;
     julian.ComputeDate(1500, 2, 29);
-    EXPECT_TRUE(std::isnan(julian.DateTime));
+    EXPECT_EQ(julian.DateTime, EncodeDate(1500, 2, 29)) << "a Julian leap day is a date";
     EXPECT_EQ(julian.CnDayStr, "初一");
     EXPECT_EQ(julian.CnMonthStr, "二月");
 }

@@ -1,5 +1,7 @@
 #include "calendar/DateTime.h"
 
+#include "calendar/CnCalendar.h"
+
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -17,13 +19,15 @@ struct Known {
     int isoWeek;
 };
 
-// Serial numbers and weekdays of the date type; ISO weeks at the turns of years.
+// Serial numbers and weekdays of the date type; ISO weeks at the turns of years, none before 15
+// October 1582. Before it the dates are Julian: 4 October 1582 is the day before the 15th.
 const Known KnownDates[] = {
     {1899, 12, 30, 0, 7, 52},       {1900, 1, 1, 2, 2, 1},          {1900, 3, 1, 61, 5, 9},
     {1970, 1, 1, 25569, 5, 1},      {2000, 1, 1, 36526, 7, 52},     {2000, 2, 29, 36585, 3, 9},
     {2024, 2, 10, 45332, 7, 6},     {2020, 12, 31, 44196, 5, 53},   {2021, 1, 1, 44197, 6, 53},
-    {2024, 12, 30, 45656, 2, 1},    {2026, 1, 1, 46023, 5, 1},      {1, 1, 1, -693593, 2, 1},
-    {9999, 12, 31, 2958465, 6, 52}, {1582, 10, 15, -115858, 6, 41},
+    {2024, 12, 30, 45656, 2, 1},    {2026, 1, 1, 46023, 5, 1},      {1, 1, 1, -693595, 7, 0},
+    {9999, 12, 31, 2958465, 6, 52}, {1582, 10, 15, -115858, 6, 41}, {1582, 10, 4, -115859, 5, 0},
+    {1500, 2, 29, -146027, 7, 0},   {1000, 3, 1, -328651, 6, 0},
 };
 
 // A time of day added to a date: before day 0 the fraction counts away from zero.
@@ -44,37 +48,41 @@ TEST(DateTime, KnownDatesEncodeDecodeAndWeekday) {
     }
 }
 
-TEST(DateTime, EveryDayOfTheRangeRoundTripsAgainstChrono) {
+// Every day of the range is the calendar engine's date of the same day: Julian up to 4 October
+// 1582, Gregorian from the next day (15 October) on, as chrono confirms; days run on without a gap
+// and every date encodes back to its day.
+TEST(DateTime, EveryDayOfTheRangeIsTheEnginesDate) {
     using namespace std::chrono;
     const sys_days epoch = sys_days{year{1899} / December / 30};
-    int previous = MinDateDay - 1;
-    for (int y = 1; y <= 9999; ++y) {
-        for (int m = 1; m <= 12; ++m) {
-            const int last = static_cast<int>(static_cast<unsigned>(
-                year_month_day_last{year{y}, month_day_last{month{static_cast<unsigned>(m)}}}.day()));
-            for (int d = 1; d <= last; ++d) {
-                TDateTime t = 0.0;
-                ASSERT_TRUE(TryEncodeDate(y, m, d, t)) << y << '-' << m << '-' << d;
-                ASSERT_EQ(t, previous + 1); // consecutive, no gap
-                previous = static_cast<int>(t);
-                int dy = 0, dm = 0, dd = 0;
-                ASSERT_TRUE(DecodeDate(t, dy, dm, dd));
-                ASSERT_EQ(dy * 10000 + dm * 100 + dd, y * 10000 + m * 100 + d);
-            }
-            // The day after the last does not exist.
-            TDateTime t = 0.0;
-            ASSERT_FALSE(TryEncodeDate(y, m, last + 1, t));
+    const int engineEpoch = CnCalendar::FixedDay(1899, 12, 30);
+    const int gregorianStart = EncodeDate(1582, 10, 15);
+    for (int t = MinDateDay; t <= MaxDateDay; ++t) {
+        int y = 0, m = 0, d = 0;
+        ASSERT_TRUE(DecodeDate(t, y, m, d)) << t;
+        ASSERT_EQ(CnCalendar::FixedDay(y, m, d) - engineEpoch, t) << y << '-' << m << '-' << d;
+        TDateTime back = 0.0;
+        ASSERT_TRUE(TryEncodeDate(y, m, d, back));
+        ASSERT_EQ(back, t);
+        if (t >= gregorianStart) {
+            const year_month_day ymd{epoch + days{t}};
+            ASSERT_EQ(y * 10000 + m * 100 + d,
+                      static_cast<int>(ymd.year()) * 10000 +
+                          static_cast<int>(static_cast<unsigned>(ymd.month())) * 100 +
+                          static_cast<int>(static_cast<unsigned>(ymd.day())));
         }
     }
-    EXPECT_EQ(previous, MaxDateDay);
-    EXPECT_EQ((sys_days{year{2000} / 1 / 1} - epoch).count(), 36526);
+    const struct {
+        int y, m, days;
+    } months[] = {{1500, 2, 29}, {1582, 10, 21}, {1582, 9, 30}, {1700, 2, 28}, {1600, 2, 29}, {2024, 2, 29}};
+    for (const auto& month : months)
+        EXPECT_EQ(DaysInMonth(month.y, month.m), month.days) << month.y << '-' << month.m;
 }
 
 TEST(DateTime, RefusesDatesThatDoNotExist) {
-    const int bad[][3] = {{2023, 2, 29},     {1900, 2, 29},   {2024, 4, 31},     {0, 1, 1},
-                          {10000, 1, 1},     {-5, 1, 1},      {2024, 0, 1},      {2024, 13, 1},
-                          {2024, 1, 0},      {INT_MIN, 1, 1}, {INT_MAX, 12, 31}, {2024, INT_MIN, 1},
-                          {2024, 1, INT_MAX}};
+    const int bad[][3] = {{2023, 2, 29},   {1900, 2, 29},     {2024, 4, 31},      {0, 1, 1},
+                          {1582, 10, 5},   {1582, 10, 14},    {1501, 2, 29},      {10000, 1, 1},
+                          {-5, 1, 1},      {2024, 0, 1},      {2024, 13, 1},      {2024, 1, 0},
+                          {INT_MIN, 1, 1}, {INT_MAX, 12, 31}, {2024, INT_MIN, 1}, {2024, 1, INT_MAX}};
     for (const auto& b : bad) {
         TDateTime t = 123.0;
         EXPECT_FALSE(TryEncodeDate(b[0], b[1], b[2], t)) << b[0] << '-' << b[1] << '-' << b[2];

@@ -1,10 +1,13 @@
 #include "calendar/MonthModel.h"
 
+#include "calendar/CnCalendar.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,6 +105,36 @@ TEST(MonthModel, EveryMonthMatchesItsDays) {
             // The model's TChnCal ends on the month's last day.
             ASSERT_EQ(model.DateInfo().DateTime, first + (days - 1));
         }
+    }
+}
+
+// Before 1582 the grid is the Julian month the engine reads: every cell's column is the weekday
+// of the engine's day, its lunar day the engine's; October 1582 runs 1 to 4, then 15 to 31. No
+// ISO week is counted before 15 October 1582.
+TEST(MonthModel, MonthsBefore1583AreTheEnginesDays) {
+    TMonthModel model;
+    for (const auto& [y, m] : {std::pair{1, 1}, {1000, 3}, {1500, 2}, {1582, 10}, {1582, 11}}) {
+        SCOPED_TRACE(std::to_string(y) + "-" + std::to_string(m));
+        model.SetDateTime(EncodeDate(y, m, 1));
+        std::vector<int> days;
+        for (int n = 1; n <= MonthCalendar::LastDayCell; ++n) {
+            const MonthCalendar::TcnDateInf& cell = model.Cells(n);
+            if (!cell.InUse)
+                continue;
+            days.push_back(cell.Day);
+            const int weekday = ((CnCalendar::FixedDay(y, m, cell.Day) % 7) + 7) % 7; // 0 = Sunday
+            ASSERT_EQ((n - 1) % 7, weekday) << "day " << cell.Day;
+            ChnCalendarUse::TChnCal engine;
+            engine.ComputeDate(y, m, cell.Day);
+            ASSERT_EQ(cell.CnDayText, engine.CnDayStr) << "day " << cell.Day;
+        }
+        ASSERT_FALSE(days.empty());
+        EXPECT_EQ(days.front(), 1);
+        EXPECT_EQ(static_cast<int>(days.size()), Dates::DaysInMonth(y, m));
+        if (y == 1582 && m == 10)
+            EXPECT_EQ(days[4], 15) << "the 15th follows the 4th";
+        if (y < 1582)
+            EXPECT_EQ(model.WeekNums(1), "");
     }
 }
 

@@ -87,8 +87,7 @@ bool ParseLunar(const QString& text, bool leap, CalDate& date, QString& error) {
 }
 
 // "Y-M" or "Y-M-D" for --month: any day of the years 1 to 2100 that the month calendar shows,
-// the ten days of October 1582 included (the calendar lays its months out by the Gregorian
-// rule throughout). Day 1 when none is given.
+// which reads dates as the engine does (Julian before 15 October 1582). Day 1 when none is given.
 bool ParseMonth(const QString& text, CalDate& date, QString& error) {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,9})-(\\d{1,2})(?:-(\\d{1,2}))?")));
