@@ -98,12 +98,16 @@ void TMonthModel::RebuildMonth(TDateTime x) {
         cell.CnMonthText.clear();
         cell.CnDayText.clear();
         cell.CnText.clear();
-        cell.DateColor = (n % 7 == 1 || n % 7 == 0) ? MarkColor : colorDate_;
+        int col = 0, row = 0;
+        CellToGrid(n, col, row);
+        cell.DateColor = IsWeekendColumn(col) ? MarkColor : colorDate_;
     }
 
-    // The days, then the change event. A failure here (an exception from a callback, or
-    // memory) is dropped: the cells filled so far stay, the rest stay cleared, and the date,
-    // title and status set above keep their new values.
+    // The days, then the change event. A failure here is dropped: the cells filled so far stay,
+    // the rest stay cleared, and the date, title and status set above keep their new values.
+    // Nothing of the model's own throws; what can is a host's callback (the calendar control
+    // runs its host's handlers under the program's error guard, which shows the error) or
+    // memory, and a half-built month is the safest state to leave.
     try {
         FillDays(y, m, d);
         if (OnChange)

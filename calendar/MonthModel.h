@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace MonthCalendar {
 
@@ -61,6 +62,23 @@ constexpr int GridToCell(int col, int row) {
     if (col < 1 || col > 7 || row < 1 || row > WeekRows)
         return 0;
     return col + 7 * (row - 1);
+}
+
+// The weekday characters of columns 1 (Sunday) to 7 (Saturday), as the header writes them.
+inline constexpr std::array<std::string_view, 7> ShortWeekdayNames{"日", "一", "二", "三", "四", "五", "六"};
+
+// Columns 1 and 7, Sunday and Saturday, whose day numbers are red.
+constexpr bool IsWeekendColumn(int col) {
+    return col == 1 || col == 7;
+}
+
+// How the text of an information cell sits in it: the constellation centred, the year's name
+// and the animal meeting in the middle of the last row.
+enum class InfoAlignment { Centre, Right, Left };
+constexpr InfoAlignment InfoCellAlignment(int n) {
+    return n == ConstellationCell ? InfoAlignment::Centre
+           : n == YearGanZhiCell  ? InfoAlignment::Right
+                                  : InfoAlignment::Left;
 }
 
 // The grid position of cell `n` (1..42); false, outputs untouched, for any other number.

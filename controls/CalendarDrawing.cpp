@@ -1,5 +1,6 @@
 #include "controls/CalendarDrawing.h"
 
+#include "calendar/MonthModel.h"
 #include "platform/Colors.h"
 
 #include <QImage>
@@ -11,7 +12,6 @@
 namespace CalendarDrawing {
 
 namespace {
-constexpr std::array<const char*, 7> kShortWeekdays{"日", "一", "二", "三", "四", "五", "六"};
 
 // The integer nearest to x, halves to the even neighbour.
 int Near(double x) {
@@ -49,7 +49,8 @@ QString WeekDayCaption(int column, bool longName) {
         // Column 1 is Sunday, which Qt numbers 7.
         return QLocale().dayName(column == 1 ? 7 : column - 1, QLocale::LongFormat);
     }
-    return QString::fromUtf8(kShortWeekdays[column - 1]);
+    const std::string_view name = MonthCalendar::ShortWeekdayNames[static_cast<std::size_t>(column - 1)];
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::uint8_t ClampByte(int value) {

@@ -3,6 +3,7 @@
 #include "controls/CalendarFonts.h"
 #include "platform/Colors.h"
 #include "platform/DrawGrid.h"
+#include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/UpDown.h"
@@ -141,8 +142,10 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent) {
         ApplyModelState();
         RenderBackground();
         RepaintGrid();
+        // The host's handler runs under the program's error guard: the month model would drop
+        // its failure without a word, and a fault should be seen.
         if (OnChange)
-            OnChange(this);
+            RunGuarded(this, [this] { OnChange(this); });
     };
 }
 
@@ -378,8 +381,14 @@ void TChnCalendar::GridSelectCell(int col, int row, bool& canSelect) {
         SetDateTime(Dates::EncodeDate(y, m, model_.Cells(n).Day));
         if (OnDateClick && mousePressed_)
             OnDateClick(this);
+    } catch (const std::exception& e) {
+        // Only the host's OnDateClick can fail here. The calendar falls back to today, as a
+        // calendar whose chosen day failed should, and the error box says what went wrong.
+        SetDateTime(Dates::Now());
+        ShowErrorBox(this, QString::fromUtf8(e.what()));
     } catch (...) {
         SetDateTime(Dates::Now());
+        ShowErrorBox(this, QStringLiteral("出现了未知的错误。"));
     }
 }
 

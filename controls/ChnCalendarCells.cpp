@@ -103,9 +103,10 @@ void TChnCalendar::DrawDayCell(QPainter& canvas, int col, int row, int w, int h)
     if (n >= ConstellationCell) {
         if (cell.DayText.empty())
             return;
-        const Qt::Alignment align = n == ConstellationCell ? Qt::AlignHCenter
-                                    : n == YearGanZhiCell  ? Qt::AlignRight
-                                                           : Qt::AlignLeft;
+        const InfoAlignment info = InfoCellAlignment(n);
+        const Qt::Alignment align = info == InfoAlignment::Centre  ? Qt::AlignHCenter
+                                    : info == InfoAlignment::Right ? Qt::AlignRight
+                                                                   : Qt::AlignLeft;
         canvas.setFont(SongFont9());
         canvas.setPen(ToQColor(n == ConstellationCell ? colorTitleConstellation_ : colorTitleAnimalsYear_));
         DrawTextInRect(canvas, QRect(0, kInfoTextTop, w, h - kInfoTextTop), align | Qt::AlignTop,

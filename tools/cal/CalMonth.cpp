@@ -12,8 +12,6 @@ namespace {
 using MonthCalendar::TcnDateInf;
 using MonthCalendar::TMonthModel;
 
-constexpr std::array<std::string_view, 7> WeekdayChars{"日", "一", "二", "三", "四", "五", "六"};
-
 constexpr int LabelWidth = 3; // the week label, right-aligned, then a space
 constexpr int CellWidth = 8;  // room for four Chinese characters
 
@@ -102,9 +100,9 @@ void AppendMonth(std::string& out, const CalDate& date, Colour colour) {
     AppendCell(out, "W", LabelWidth, Align::Right);
     out += ' ';
     for (int col = 1; col <= 7; ++col) {
-        const bool weekend = col == 1 || col == 7;
-        AppendCell(out, WeekdayChars[static_cast<std::size_t>(col - 1)], CellWidth, Align::Centre,
-                   weekend ? Escape(clRed, colour) : std::string());
+        AppendCell(out, MonthCalendar::ShortWeekdayNames[static_cast<std::size_t>(col - 1)], CellWidth,
+                   Align::Centre,
+                   MonthCalendar::IsWeekendColumn(col) ? Escape(clRed, colour) : std::string());
     }
     EndLine(out);
 
@@ -120,14 +118,16 @@ void AppendMonth(std::string& out, const CalDate& date, Colour colour) {
             if (!cell.InUse) {
                 AppendCell(out, "", CellWidth, Align::Centre);
             } else if (n >= MonthCalendar::ConstellationCell) {
-                const Align align = n == MonthCalendar::ConstellationCell ? Align::Centre
-                                    : n == MonthCalendar::YearGanZhiCell  ? Align::Right
-                                                                          : Align::Left;
+                const MonthCalendar::InfoAlignment info = MonthCalendar::InfoCellAlignment(n);
+                const Align align = info == MonthCalendar::InfoAlignment::Centre  ? Align::Centre
+                                    : info == MonthCalendar::InfoAlignment::Right ? Align::Right
+                                                                                  : Align::Left;
                 AppendCell(out, cell.DayText, CellWidth, align);
             } else {
                 const bool chosen = n == model.ChosenCell();
                 // Weekday numbers keep the terminal's own colour; the weekend ones are red.
-                std::string before = col == 1 || col == 7 ? Escape(cell.DateColor, colour) : std::string();
+                std::string before =
+                    MonthCalendar::IsWeekendColumn(col) ? Escape(cell.DateColor, colour) : std::string();
                 if (chosen && colour != Colour::None)
                     before += Reverse;
                 const std::string text = !chosen                  ? cell.DayText
