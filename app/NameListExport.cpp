@@ -44,8 +44,10 @@ bool WriteNamesCsv(const QString& path, const QStringList& names, int familyLeng
     for (const QString& name : names)
         text +=
             CsvField(name) + QLatin1Char(',') + CsvField(NamePinyin(name, familyLength)) + QLatin1Char('\n');
+    // The byte-order mark tells a spreadsheet on a Chinese desktop that the file is UTF-8.
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     QString cause;
-    if (!WriteWholeFile(path, text.toUtf8(), cause)) {
+    if (!WriteWholeFile(path, bytes, cause)) {
         error = QStringLiteral("名字没有导出：") + cause + QStringLiteral("。");
         return false;
     }

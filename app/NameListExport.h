@@ -12,7 +12,8 @@ class QWidget;
 // Rows of names as lines, the names of a row apart by tabs.
 QString NamesAsText(const std::vector<QStringList>& rows);
 
-// A CSV file of "name,pinyin" lines under a header, UTF-8 with a final newline. `familyLength`
+// A CSV file of "name,pinyin" lines under a header, UTF-8 with a byte-order mark and a final
+// newline. `familyLength`
 // characters of each name are the family name. False, with `error` set, when the file cannot
 // be written; the file is written whole or not at all.
 bool WriteNamesCsv(const QString& path, const QStringList& names, int familyLength, QString& error);

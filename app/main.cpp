@@ -3,6 +3,7 @@
 #include "app/NamePinyin.h"
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tolvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tolvane"));
     InstallFontSubstitutions();
+    InstallQtTranslations(app);
 
     TForm1 form;
     form.show();

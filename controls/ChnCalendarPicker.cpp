@@ -17,16 +17,18 @@ constexpr QSize kDropDownSize(313, 253);
 constexpr int kFieldHeight = 13;
 struct Field {
     const char* name;
-    int left;
-    int width;
     const char* format;
+    const char* widest; // the widest text the field holds
 };
-constexpr Field kYearField{"YearEdit", 3, 25, "YYYY"};
-constexpr Field kMonthField{"MonthEdit", 31, 13, "m"};
-constexpr Field kDayField{"DayEdit", 47, 13, "d"};
-constexpr int kFirstDashLeft = 28;
-constexpr int kSecondDashLeft = 43;
-constexpr int kLunarTextLeft = 64;
+constexpr Field kYearField{"YearEdit", "YYYY", "8888"};
+constexpr Field kMonthField{"MonthEdit", "m", "88"};
+constexpr Field kDayField{"DayEdit", "d", "88"};
+// Between the frame and the year field, around each dash, and before the lunar date. A line
+// edit keeps a margin of its own on either side of its text, which the fields' widths add.
+constexpr int kFrameMargin = 2;
+constexpr int kDashSpace = 0;
+constexpr int kLunarGap = 4;
+constexpr int kEditTextMargins = 4;
 // Field numbers above this are no numbers (rather than wrapped to 16 bits, where 67536 would
 // read as 2000).
 constexpr int kLargestFieldNumber = 65535;
@@ -38,7 +40,6 @@ QString Format(const char* pattern, TDateTime t) {
 TMonthDayEdit* MakeField(QWidget* parent, const Field& field) {
     auto* edit = new TMonthDayEdit(parent);
     edit->setObjectName(QString::fromLatin1(field.name));
-    edit->setGeometry(field.left, 1, field.width, kFieldHeight);
     edit->setText(Format(field.format, Dates::Now()));
     return edit;
 }
@@ -163,11 +164,26 @@ int TChnCalendarPicker::TextRow() const {
     return (height() - QFontMetrics(font()).height()) / 2;
 }
 
-// The fields centred in the height; the button at the trailing edge inside the frame, as wide as
-// a scroll bar's arrow.
+// The fields as wide as their digits in the picker's font, from the frame's margin on, with a
+// painted dash between them and the lunar date after them, centred in the height; the button at
+// the trailing edge inside the frame, as wide as a scroll bar's arrow.
 void TChnCalendarPicker::LayoutParts() {
-    for (TMonthDayEdit* field : {YearEdit, MonthEdit, DayEdit})
-        field->move(field->x(), FieldTop());
+    const QFontMetrics metrics(font());
+    const int dash = metrics.horizontalAdvance(QLatin1Char('-')) + 2 * kDashSpace;
+    int x = kFrameMargin;
+    const auto place = [&](TMonthDayEdit* field, const Field& spec) {
+        const int width = metrics.horizontalAdvance(QLatin1String(spec.widest)) + kEditTextMargins;
+        field->setGeometry(x, FieldTop(), width, kFieldHeight);
+        x += width;
+    };
+    place(YearEdit, kYearField);
+    firstDashLeft_ = x + kDashSpace;
+    x += dash;
+    place(MonthEdit, kMonthField);
+    secondDashLeft_ = x + kDashSpace;
+    x += dash;
+    place(DayEdit, kDayField);
+    lunarTextLeft_ = x + kLunarGap;
     const int inset = VisualStylesActive() ? 1 : ctl3D_ ? 2 : 1;
     QRect r = rect().adjusted(inset, inset, -inset, -inset);
     const int w = ScrollBarArrowWidth(this);
@@ -231,12 +247,12 @@ void TChnCalendarPicker::paintEvent(QPaintEvent*) {
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(textBackground);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(kFirstDashLeft, y, width(), h), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("-"));
-    p.drawText(QRect(kSecondDashLeft, y, width(), h), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("-"));
+    p.drawText(QRect(firstDashLeft_, y, width(), h), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("-"));
+    p.drawText(QRect(secondDashLeft_, y, width(), h), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("-"));
     p.setPen(ToQColor(cnDateColor_));
     const int lunarRight = DropDownButton->x() - 1;
-    p.setClipRect(QRect(kLunarTextLeft, 0, std::max(0, lunarRight - kLunarTextLeft), height()));
-    p.drawText(QRect(kLunarTextLeft, y, width(), h), Qt::AlignLeft | Qt::AlignTop, lunarText_);
+    p.setClipRect(QRect(lunarTextLeft_, 0, std::max(0, lunarRight - lunarTextLeft_), height()));
+    p.drawText(QRect(lunarTextLeft_, y, width(), h), Qt::AlignLeft | Qt::AlignTop, lunarText_);
 }
 
 TDateTime TChnCalendarPicker::TypedDate() const {

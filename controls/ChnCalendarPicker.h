@@ -93,6 +93,7 @@ private:
     ChnCalendarUse::TChnCal dateInfo_;
 
     QString lunarText_;
+    int firstDashLeft_ = 0, secondDashLeft_ = 0, lunarTextLeft_ = 0; // set by LayoutParts
     TDateTime dateTime_ = 0.0;
     bool windowCreated_ = false;
     bool mouseInside_ = false;

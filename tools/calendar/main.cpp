@@ -13,6 +13,7 @@
 #include "calendar/MonthModel.h"
 #include "controls/ChnCalendar.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
         return kUsageError;
     }
     InstallFontSubstitutions();
+    InstallQtTranslations(app);
 
     TChnCalendar calendar;
     calendar.setObjectName(QStringLiteral("ChnCalendar1"));
