@@ -1,8 +1,14 @@
 #include "app/NameGenerator.h"
 
+#include "app/FullNameCheck.h"
+#include "app/NamePinyin.h"
+#include "app/NameReading.h"
 #include "app/NameStore.h"
 #include "app/Random.h"
 #include "platform/ListView.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -16,6 +22,76 @@ constexpr NameSource kMaleDouble{"male2", "shuangm", 20};
 constexpr NameSource kFemaleSingle{"female1", "danm", 10};
 constexpr NameSource kFemaleDouble{"female2", "shuangm", 20};
 
+// Which row's name a cell shows, for one press.
+class RowPicker {
+public:
+    RowPicker(TADOQuery& query, const QString& column, const QString& familyName, const TFullNameCheck& check)
+        : query_(query), column_(column), familyName_(familyName),
+          familyPinyin_(FamilyNamePinyin(familyName)), family_(ParseReading(familyPinyin_)), check_(check) {}
+
+    struct Pick {
+        QString given;
+        QString reading; // of the full name
+    };
+
+    // The first row from the cursor on whose name is new to this press and passes the check; at
+    // the end of the table, the last such row. A table with no rows gives an empty name.
+    Pick Next() {
+        const int cursor = query_.RecNo();
+        if (cursor < 0)
+            return Take(query_.FieldAsString(column_), QString());
+        int row = cursor;
+        for (;; ++row) {
+            const std::optional<QString> given = query_.FieldAsStringAt(row, column_);
+            if (!given)
+                break;
+            if (!shown_.contains(*given) && Passes(*given))
+                return Take(*given, ReadingOf(*given));
+        }
+        const int last = row - 1;
+        // The end of the table: the last row that is new and passes, else the last that passes.
+        for (const bool onlyNew : {true, false}) {
+            for (int r = last; r >= 0; --r) {
+                const QString given = query_.FieldAsStringAt(r, column_).value_or(QString());
+                if ((!onlyNew || !shown_.contains(given)) && Passes(given))
+                    return Take(given, ReadingOf(given));
+            }
+        }
+        return Take(QString(), QString());
+    }
+
+private:
+    Pick Take(const QString& given, const QString& givenReading) {
+        shown_.insert(given);
+        return {given, (familyPinyin_ + QLatin1Char(' ') + givenReading).simplified()};
+    }
+
+    // The reading the database's builder stored for the name; a name it has none for is read
+    // through ICU.
+    QString ReadingOf(const QString& given) {
+        if (const std::optional<QString> stored = check_.StoredReading(given))
+            return *stored;
+        auto known = computed_.constFind(given);
+        if (known == computed_.constEnd())
+            known = computed_.insert(given, GivenNamePinyin(given));
+        return *known;
+    }
+
+    bool Passes(const QString& given) {
+        return familyName_.isEmpty() ||
+               check_.Refusal(familyName_, family_, given, ParseReading(ReadingOf(given))).isEmpty();
+    }
+
+    TADOQuery& query_;
+    const QString& column_;
+    const QString& familyName_;
+    const QString familyPinyin_;
+    const Reading family_;
+    const TFullNameCheck& check_;
+    QSet<QString> shown_;
+    QHash<QString, QString> computed_;
+};
+
 } // namespace
 
 std::optional<NameSource> ChooseNameSource(const QString& sex, const QString& length) {
@@ -27,9 +103,22 @@ std::optional<NameSource> ChooseNameSource(const QString& sex, const QString& le
     return std::nullopt;
 }
 
+void TListSink::AddRow() {
+    items_.Add();
+    readings_.emplace_back();
+}
+
+void TListSink::AddName(const QString& fullName, const QString& reading) {
+    TListItem item = items_[items_.Count() - 1];
+    if (readings_.back().empty())
+        item.SetCaption(fullName);
+    else
+        item.SubItems().Add(fullName);
+    readings_.back().push_back(reading);
+}
+
 void SuggestNames(const QString& familyName, const QString& sex, const QString& length, TADOQuery& query,
-                  TListItems items) {
-    items.Clear();
+                  TFullNameCheck& check, TNameSink& sink) {
     const std::optional<NameSource> source = ChooseNameSource(sex, length);
     if (!source)
         return;
@@ -37,19 +126,34 @@ void SuggestNames(const QString& familyName, const QString& sex, const QString& 
     query.SqlClear();
     query.SqlAppend(QStringLiteral("select * from %1;").arg(QLatin1String(source->table)));
     query.Open();
+    check.Load(query.Connection()->Database(), query.Connection()->ConnectionString());
 
     const QString column = QLatin1String(source->column);
     const int bound = source->stepBound;
+    RowPicker picker(query, column, familyName, check);
+    const auto addName = [&] {
+        const RowPicker::Pick pick = picker.Next();
+        sink.AddName(familyName + pick.given, pick.reading);
+    };
     // Each row walks further than the one before: its steps grow with the row number, and the
     // k-th sub-item's step with k as well. Every press starts again at the first row.
     for (int r = 0; r < kRows; ++r) {
-        TListItem item = items.Add();
+        sink.AddRow();
         query.MoveBy(Random(bound) + r);
-        item.SetCaption(familyName + query.FieldAsString(column));
+        addName();
         for (int k = 1; k <= kSubItems; ++k) {
             query.MoveBy(Random(bound) + r * k);
-            item.SubItems().Add(familyName + query.FieldAsString(column));
+            addName();
         }
     }
     query.Close();
+}
+
+std::vector<std::vector<QString>> SuggestNames(const QString& familyName, const QString& sex,
+                                               const QString& length, TADOQuery& query, TFullNameCheck& check,
+                                               TListItems items) {
+    items.Clear();
+    TListSink sink(items);
+    SuggestNames(familyName, sex, length, query, check, sink);
+    return sink.Readings();
 }

@@ -1,5 +1,6 @@
 #include "app/NamePinyin.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <future>
@@ -10,25 +11,32 @@
 
 namespace {
 
-// Family names read otherwise than their everyday reading.
-const QHash<char32_t, QString>& SurnameReadings() {
-    static const QHash<char32_t, QString> readings{
-        {U'单', QStringLiteral("shàn")}, {U'曾', QStringLiteral("zēng")},  {U'解', QStringLiteral("xiè")},
-        {U'仇', QStringLiteral("qiú")},  {U'朴', QStringLiteral("piáo")},  {U'区', QStringLiteral("ōu")},
-        {U'查', QStringLiteral("zhā")},  {U'乐', QStringLiteral("yuè")},   {U'覃', QStringLiteral("qín")},
-        {U'盖', QStringLiteral("gě")},   {U'缪', QStringLiteral("miào")},  {U'尉', QStringLiteral("yù")},
-        {U'召', QStringLiteral("shào")}, {U'种', QStringLiteral("chóng")},
-    };
+// A table of readings built into the program: "name reading" lines, '#' comments.
+QHash<QString, QString> ReadingTable(const QString& resource) {
+    QHash<QString, QString> readings;
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return readings;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString text = line.section(QLatin1Char('#'), 0, 0).trimmed();
+        const qsizetype space = text.indexOf(QLatin1Char(' '));
+        if (space > 0)
+            readings.insert(text.left(space), text.mid(space + 1).trimmed());
+    }
+    return readings;
+}
+
+// Family names read otherwise than their everyday reading, and the compound family names.
+const QHash<QString, QString>& FamilyNameReadings() {
+    static const QHash<QString, QString> readings =
+        ReadingTable(QStringLiteral(":/readings/family_names.txt"));
     return readings;
 }
 
 // Characters of given names whose first reading in ICU is another one.
-const QHash<char32_t, QString>& GivenNameReadings() {
-    static const QHash<char32_t, QString> readings{
-        {U'子', QStringLiteral("zǐ")},  {U'卓', QStringLiteral("zhuó")},  {U'拓', QStringLiteral("tuò")},
-        {U'焘', QStringLiteral("tāo")}, {U'晟', QStringLiteral("shèng")}, {U'媛', QStringLiteral("yuán")},
-        {U'莞', QStringLiteral("wǎn")},
-    };
+const QHash<QString, QString>& GivenNameReadings() {
+    static const QHash<QString, QString> readings =
+        ReadingTable(QStringLiteral(":/readings/given_names.txt"));
     return readings;
 }
 
@@ -49,13 +57,26 @@ icu::Transliterator* HanLatin() {
     return gHanLatin.get().get();
 }
 
-QString Transliterate(char32_t c) {
+QString Transliterate(const QString& character) {
     icu::Transliterator* t = HanLatin();
     if (!t)
         return {};
-    icu::UnicodeString text(static_cast<UChar32>(c));
+    icu::UnicodeString text(reinterpret_cast<const UChar*>(character.utf16()),
+                            static_cast<int32_t>(character.size()));
     t->transliterate(text);
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length()).trimmed();
+}
+
+// The characters of `text`, each whole: one beyond the Basic Multilingual Plane is two UTF-16
+// units.
+QStringList Characters(const QString& text) {
+    QStringList characters;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        characters << text.mid(i, length);
+        i += length - 1;
+    }
+    return characters;
 }
 
 } // namespace
@@ -65,22 +86,42 @@ void PrepareNamePinyin() {
 }
 
 int CharacterCount(const QString& text) {
-    return static_cast<int>(text.toUcs4().size());
+    return static_cast<int>(Characters(text).size());
+}
+
+QString FamilyNamePinyin(const QString& familyName) {
+    const QStringList characters = Characters(familyName);
+    QStringList syllables;
+    qsizetype from = 0;
+    // A compound family name is read as a whole; otherwise only the first character has a
+    // family-name reading of its own.
+    if (characters.size() >= 2) {
+        const auto compound = FamilyNameReadings().constFind(characters[0] + characters[1]);
+        if (compound != FamilyNameReadings().constEnd()) {
+            syllables << *compound;
+            from = 2;
+        }
+    }
+    for (qsizetype i = from; i < characters.size(); ++i) {
+        const auto special =
+            i == 0 ? FamilyNameReadings().constFind(characters[i]) : FamilyNameReadings().constEnd();
+        syllables << (special != FamilyNameReadings().constEnd() ? *special : Transliterate(characters[i]));
+    }
+    return syllables.join(QLatin1Char(' ')).simplified();
+}
+
+QString GivenNamePinyin(const QString& givenName) {
+    QStringList syllables;
+    for (const QString& character : Characters(givenName)) {
+        const auto special = GivenNameReadings().constFind(character);
+        syllables << (special != GivenNameReadings().constEnd() ? *special : Transliterate(character));
+    }
+    return syllables.join(QLatin1Char(' ')).simplified();
 }
 
 QString NamePinyin(const QString& fullName, int familyLength) {
-    QStringList syllables;
-    // By whole characters: one beyond the Basic Multilingual Plane is two UTF-16 units.
-    const QList<uint> characters = fullName.toUcs4();
-    for (int i = 0; i < characters.size(); ++i) {
-        const auto c = static_cast<char32_t>(characters[i]);
-        const auto& table = i < familyLength ? SurnameReadings() : GivenNameReadings();
-        // Only the first character of a family name has a family-name reading of its own.
-        const auto special = table.constFind(c);
-        if (special != table.constEnd() && (i >= familyLength || i == 0))
-            syllables << *special;
-        else
-            syllables << Transliterate(c);
-    }
-    return syllables.join(QLatin1Char(' ')).simplified();
+    const QStringList characters = Characters(fullName);
+    const QString family = characters.mid(0, familyLength).join(QString());
+    const QString given = characters.mid(familyLength).join(QString());
+    return (FamilyNamePinyin(family) + QLatin1Char(' ') + GivenNamePinyin(given)).simplified();
 }

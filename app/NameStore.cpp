@@ -97,6 +97,7 @@ void TADOQuery::Open() {
             QStringLiteral("名字数据库 %1 无法执行 %2：%3")
                 .arg(Quoted(connection_->ConnectionString()), Quoted(SqlText()), query.lastError().text()));
     query.first(); // stays invalid when there are no rows
+    record_ = query.record();
     query_ = std::move(query);
 }
 
@@ -111,12 +112,39 @@ void TADOQuery::MoveBy(int n) {
         query_->last();
 }
 
-QString TADOQuery::FieldAsString(const QString& column) const {
+int TADOQuery::ColumnIndex(const QString& column) const {
     if (!query_)
         throw EDatabaseError(QStringLiteral("%1：查询已关闭，无法读取字段 '%2'。").arg(objectName(), column));
-    const int index = query_->record().indexOf(column);
+    const int index = record_.indexOf(column);
     if (index < 0)
         throw EDatabaseError(
             QStringLiteral("%1：%3 的结果中没有字段 '%2'。").arg(objectName(), column, Quoted(SqlText())));
+    return index;
+}
+
+QString TADOQuery::FieldAsString(const QString& column) const {
+    const int index = ColumnIndex(column);
     return query_->isValid() ? query_->value(index).toString() : QString();
+}
+
+int TADOQuery::RecNo() const {
+    return query_ && query_->isValid() ? query_->at() : -1;
+}
+
+bool TADOQuery::HasField(const QString& column) const {
+    return query_ && record_.indexOf(column) >= 0;
+}
+
+std::optional<QString> TADOQuery::FieldAsStringAt(int row, const QString& column) {
+    const int index = ColumnIndex(column);
+    const int here = RecNo();
+    if (here < 0 || row < 0)
+        return std::nullopt;
+    std::optional<QString> value;
+    if (row == here)
+        return query_->value(index).toString();
+    if (query_->seek(row))
+        value = query_->value(index).toString();
+    query_->seek(here);
+    return value;
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <optional>
 #include <stdexcept>
@@ -59,8 +60,19 @@ public:
     // The named column of the current row as text; empty when the result has no rows.
     QString FieldAsString(const QString& column) const;
 
+    // The current row, from 0; -1 when the result has no rows.
+    int RecNo() const;
+    // Whether the result has the named column.
+    bool HasField(const QString& column) const;
+    // The named column of another row, the cursor staying where it is; none past the last row.
+    std::optional<QString> FieldAsStringAt(int row, const QString& column);
+
 private:
+    // The index of a column of the open result; an error naming it when there is none.
+    int ColumnIndex(const QString& column) const;
+
     TADOConnection* connection_ = nullptr;
     QStringList sql_;
     std::optional<QSqlQuery> query_;
+    QSqlRecord record_; // the columns of the open result
 };

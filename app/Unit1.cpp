@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -121,6 +122,9 @@ void TForm1::CreateComponents() {
     ListView1->SetFontColor(clBlue);
     ListView1->SetShowColumnHeaders(false);
     ListView1->SetStateImages(ImageList1);
+    // A click takes one name; Ctrl or Shift adds more, which Ctrl+C copies.
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CreateListMenu();
 
     FlatGroupBox1 = Place(new TFlatGroupBox(client), "FlatGroupBox1", 8, 8, 601, 97);
@@ -187,6 +191,8 @@ void TForm1::CreateComponents() {
                 [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
     };
     connectGuarded(FlatButton1, &TForm1::FlatButton1Click);
+    // Enter in the family-name field presses the start button.
+    connect(FlatEdit1, &QLineEdit::returnPressed, FlatButton1, &QAbstractButton::click);
     connectGuarded(FlatButton2, &TForm1::FlatButton2Click);
     connectGuarded(FlatButton3, &TForm1::FlatButton3Click);
     connectGuarded(FlatButton4, &TForm1::FlatButton4Click);
@@ -261,9 +267,8 @@ void TForm1::FormClose() {
 }
 
 void TForm1::FlatButton1Click() {
-    SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1,
-                 ListView1->Items());
-    ShowReadings();
+    ShowReadings(SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1,
+                              NameCheck, ListView1->Items()));
 }
 
 void TForm1::CreateListMenu() {
@@ -390,19 +395,18 @@ void TForm1::ExportNames() {
         throw std::runtime_error(error.toStdString());
 }
 
-// Each suggested name's tooltip reads it aloud: "李浩然 lǐ hào rán".
-void TForm1::ShowReadings() {
-    const int familyLength = CharacterCount(FlatEdit1->Text());
-    for (int r = 0; r < ListView1->rowCount(); ++r) {
-        for (int c = 0; c < ListView1->columnCount(); ++c) {
+void TForm1::ShowReadings(const std::vector<std::vector<QString>>& readings) {
+    for (int r = 0; r < ListView1->rowCount() && r < static_cast<int>(readings.size()); ++r) {
+        for (int c = 0; c < ListView1->columnCount() && c < static_cast<int>(readings[r].size()); ++c) {
             QTableWidgetItem* cell = ListView1->item(r, c);
             if (cell && !cell->text().isEmpty())
-                cell->setToolTip(cell->text() + QLatin1Char(' ') + NamePinyin(cell->text(), familyLength));
+                cell->setToolTip(cell->text() + QLatin1Char(' ') + readings[r][c]);
         }
     }
 }
 
-// An hour text from 00 to 23 (as typed or picked); any other text leaves the hour out.
+// The birth time as picked ("09") or typed ("9", "09:55"): an hour from 0 to 23 and, when typed,
+// the minute; any other text leaves the time out.
 void TForm1::UpdateBirthChart() {
     int y = 0, m = 0, d = 0;
     if (!Dates::DecodeDate(ChnCalendarPicker1->DateTime(), y, m, d) ||
@@ -410,16 +414,22 @@ void TForm1::UpdateBirthChart() {
         BaziLabel->clear();
         return;
     }
-    bool ok = false;
-    const QString hourText = FlatComboBox3->Text();
-    const int hour = hourText.toInt(&ok);
-    const std::optional<int> knownHour = ok && hour >= 0 && hour <= 23 && !hourText.trimmed().isEmpty()
-                                             ? std::optional<int>(hour)
-                                             : std::nullopt;
-    const BirthChart::Pillars pillars = BirthChart::PillarsOf(y, m, d, knownHour);
+    static const QRegularExpression time(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\s*(\\d{1,2})(?:[:：](\\d{2}))?\\s*")));
+    const QRegularExpressionMatch match = time.match(FlatComboBox3->Text());
+    std::optional<int> hour, minute;
+    if (match.hasMatch() && match.captured(1).toInt() <= 23 &&
+        (match.captured(2).isEmpty() || match.captured(2).toInt() <= 59)) {
+        hour = match.captured(1).toInt();
+        if (!match.captured(2).isEmpty())
+            minute = match.captured(2).toInt();
+    }
+    const BirthChart::Pillars pillars = BirthChart::PillarsOf(y, m, d, hour, minute);
     BaziLabel->setText(QString::fromStdString(BirthChart::PillarText(pillars)));
     BaziLabel->adjustSize();
-    BaziLabel->setToolTip(QString::fromStdString(BirthChart::ElementSummary(pillars)));
+    const std::string note = BirthChart::TermNote(y, m, d, hour, minute);
+    BaziLabel->setToolTip(
+        QString::fromStdString(BirthChart::ElementSummary(pillars) + (note.empty() ? "" : "\n" + note)));
 }
 
 void TForm1::OpenHomePage() {

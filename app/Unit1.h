@@ -2,8 +2,11 @@
 // The main window: the baby's family name, sex, name length, birth date and hour, the start
 // button that fills the list with suggested names, and the links to the maker's web page.
 
+#include "app/FullNameCheck.h"
+
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -70,7 +73,10 @@ public:
     // elements in the tooltip.
     void UpdateBirthChart();
     // Sets every suggested name's tooltip to its reading in pinyin.
-    void ShowReadings();
+    // Each suggested name's tooltip reads it aloud: "李浩然 lǐ hào rán".
+    void ShowReadings(const std::vector<std::vector<QString>>& readings);
+    // The words and people no full name may sound like, from the name database.
+    TFullNameCheck NameCheck;
 
     // The list's context menu and Ctrl+C: copy the name under the mouse, all names, or the
     // selected ones; export all names with their pinyin to a CSV file.

@@ -2,6 +2,7 @@
 
 #include "app/NameGenerator.h"
 
+#include "app/FullNameCheck.h"
 #include "app/NameStore.h"
 #include "app/Random.h"
 #include "platform/ListView.h"
@@ -34,7 +35,7 @@ protected:
     void UseDatabase(const QString& path) { connection_.SetConnectionString(path); }
 
     Grid Press(const QString& family, const QString& sex, const QString& length) {
-        SuggestNames(family, sex, length, query_, list_.Items());
+        SuggestNames(family, sex, length, query_, check_, list_.Items());
         return Shown();
     }
 
@@ -60,6 +61,7 @@ protected:
     TADOConnection connection_;
     TADOQuery query_;
     TListView list_;
+    TFullNameCheck check_;
 };
 
 TEST(RandomTest, FirstValuesAfterStart) {
@@ -89,13 +91,14 @@ TEST_F(NameGeneratorTest, FirstPressVisitsTheKnownRowsOfEachTableKind) {
     ASSERT_EQ(male.size(), 11u);
     for (const QStringList& row : male)
         ASSERT_EQ(row.size(), 7);
-    EXPECT_EQ(male[0], Rows(QStringLiteral("李"), {1, 1, 9, 11, 13, 19, 22}));
+    // The walk stays on row 1 for the second name; the row after it is shown instead.
+    EXPECT_EQ(male[0], Rows(QStringLiteral("李"), {1, 2, 9, 11, 13, 19, 22}));
     EXPECT_EQ(male[1], Rows(QStringLiteral("李"), {24, 28, 34, 37, 45, 50, 64}));
     EXPECT_EQ(male[10][6], QStringLiteral("李r1550"));
 
     RandSeed = 0; // a new program start
     const Grid female = Press(QStringLiteral("王"), QStringLiteral("女"), QStringLiteral("三字"));
-    EXPECT_EQ(female[0], Rows(QStringLiteral("王"), {1, 1, 18, 22, 27, 40, 46}));
+    EXPECT_EQ(female[0], Rows(QStringLiteral("王"), {1, 2, 18, 22, 27, 40, 46}));
     EXPECT_EQ(female[1], Rows(QStringLiteral("王"), {50, 58, 68, 72, 85, 91, 113}));
     EXPECT_EQ(female[10][6], QStringLiteral("王r1933"));
     EXPECT_FALSE(query_.Active()) << "each press closes its query";
@@ -157,24 +160,50 @@ TEST_F(NameGeneratorTest, EmptyFamilyNameGivesTheGivenNamesAlone) {
     NameDatabaseFixture db(FourTables(1904, 2674));
     UseDatabase(db.Path());
     const Grid grid = Press(QString(), QStringLiteral("男"), QStringLiteral("二字"));
-    EXPECT_EQ(grid[0], Rows(QString(), {1, 1, 9, 11, 13, 19, 22}));
+    EXPECT_EQ(grid[0], Rows(QString(), {1, 2, 9, 11, 13, 19, 22}));
+    EXPECT_EQ(grid[1], Rows(QString(), {24, 28, 34, 37, 45, 50, 64}));
 }
 
-TEST_F(NameGeneratorTest, ShortTableRepeatsItsLastRowAndEmptyTableGivesFamilyNames) {
+TEST_F(NameGeneratorTest, ShortTableShowsEveryNameOnceThenItsLastAndEmptyTableGivesFamilyNames) {
     NameDatabaseFixture db(FourTables(30, 0));
     UseDatabase(db.Path());
     const Grid shortWalk = Press(QStringLiteral("赵"), QStringLiteral("女"), QStringLiteral("二字"));
-    EXPECT_EQ(shortWalk[0], Rows(QStringLiteral("赵"), {1, 1, 9, 11, 13, 19, 22}));
-    EXPECT_EQ(shortWalk[1][0], QStringLiteral("赵r24"));
-    EXPECT_EQ(shortWalk[1][1], QStringLiteral("赵r28"));
-    EXPECT_EQ(shortWalk[1][2], QStringLiteral("赵r30")) << "the cursor stops on the last row";
-    for (std::size_t r = 2; r < shortWalk.size(); ++r)
-        EXPECT_EQ(shortWalk[r], QStringList(7, QStringLiteral("赵r30")));
+    EXPECT_EQ(shortWalk[1].mid(0, 4), Rows(QStringLiteral("赵"), {24, 28, 30, 29}))
+        << "the cursor stops on the last row; the last row not shown yet comes next";
+    QStringList shown;
+    for (const QStringList& row : shortWalk)
+        shown << row;
+    ASSERT_EQ(shown.size(), 77);
+    QStringList everyRow = Rows(QStringLiteral("赵"), {});
+    for (int r = 1; r <= 30; ++r)
+        everyRow << QStringLiteral("赵r%1").arg(r);
+    QStringList first30 = shown.mid(0, 30);
+    first30.sort();
+    everyRow.sort();
+    EXPECT_EQ(first30, everyRow) << "every name once before any comes back";
+    EXPECT_EQ(shown.mid(30), QStringList(47, QStringLiteral("赵r30")));
 
     const Grid empty = Press(QStringLiteral("赵"), QStringLiteral("女"), QStringLiteral("三字"));
     ASSERT_EQ(empty.size(), 11u);
     for (const QStringList& row : empty)
         EXPECT_EQ(row, QStringList(7, QStringLiteral("赵")));
+}
+
+// A refused full name gives way to the next row that passes and is new; the walk goes on from
+// where it stood, so the rest of the press is unchanged.
+TEST_F(NameGeneratorTest, ARefusedNameShowsTheNextRowThatPasses) {
+    NameDatabaseFixture db(FourTables(1904, 2674));
+    UseDatabase(db.Path());
+    const Grid clean = Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("二字"));
+    check_.Add(QStringLiteral("李r9"), QStringLiteral("lǐ r 9"), false, true);
+    check_.Add(QStringLiteral("李r10"), QStringLiteral("lǐ r 10"), false, true);
+    check_.Add(QStringLiteral("张r24"), QStringLiteral("zhāng r 24"), false, true); // another family
+    RandSeed = 0;
+    const Grid checked = Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("二字"));
+    EXPECT_EQ(checked[0], Rows(QStringLiteral("李"), {1, 2, 11, 12, 13, 19, 22}))
+        << "9 and 10 refused, so 11; then the cursor's 11 is shown already, so 12";
+    for (std::size_t r = 1; r < clean.size(); ++r)
+        EXPECT_EQ(checked[r], clean[r]);
 }
 
 // A press that meets a database error: the error names what failed, and the list holds what

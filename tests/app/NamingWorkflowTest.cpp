@@ -54,6 +54,19 @@ TEST(BirthChartInTheWindow, FollowsTheBirthDateAndTheHour) {
     }
     form->FlatComboBox3->setEditText(QStringLiteral("00"));
     EXPECT_EQ(label->text(), QStringLiteral("甲辰 丙寅 甲辰 甲子"));
+
+    // The morning of 立春 2027 (09:53): a typed time counts to the minute, and the tooltip tells
+    // of the term.
+    form->ChnCalendarPicker1->SetDateTime(Dates::EncodeDate(2027, 2, 4));
+    for (const auto& [time, pillars] : {std::pair{"08", "丙午 辛丑 甲寅 戊辰"},
+                                        {"09:50", "丙午 辛丑 甲寅 己巳"},
+                                        {"09:55", "丁未 壬寅 甲寅 己巳"},
+                                        {"9：55", "丁未 壬寅 甲寅 己巳"},
+                                        {"09:60", "丁未 壬寅 甲寅"}}) {
+        form->FlatComboBox3->setEditText(QString::fromUtf8(time));
+        EXPECT_EQ(label->text(), QString::fromUtf8(pillars)) << time;
+        EXPECT_TRUE(label->toolTip().contains(QStringLiteral("09:53"))) << label->toolTip().toStdString();
+    }
 }
 
 TEST(ReadingsInTheList, EveryNameShowsItsPinyinAsItsTooltip) {
@@ -79,7 +92,9 @@ TEST(NameListExport, TextAndCsv) {
         << error.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString csv = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFname,pinyin\n")) << "UTF-8 with its byte-order mark";
+    const QString csv = QString::fromUtf8(bytes.mid(3));
     EXPECT_TRUE(csv.startsWith(QStringLiteral("name,pinyin\n曾思远,zēng sī yuǎn\n\"a,b\",")))
         << csv.toStdString();
     EXPECT_TRUE(csv.endsWith(QLatin1Char('\n')));
@@ -141,7 +156,8 @@ TEST(ReadingsInTheList, CopyAndExportFromTheList) {
     ASSERT_EQ(lines.size(), 11);
     for (const QString& line : lines)
         EXPECT_EQ(line.split(QLatin1Char('\t')).size(), 7);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("曾思远\t曾思远\t")));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("曾思远\t")));
+    EXPECT_FALSE(lines[0].startsWith(QStringLiteral("曾思远\t曾思远\t"))) << "no name twice in a press";
 
     form->CopyNameAt(list->visualItemRect(list->item(2, 3)).center());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), list->item(2, 3)->text());
@@ -167,6 +183,22 @@ TEST(ReadingsInTheList, CopyAndExportFromTheList) {
     ASSERT_EQ(csv.size(), 78);
     EXPECT_EQ(csv[1], QStringLiteral("曾思远,zēng sī yuǎn"));
     EXPECT_TRUE(ErrorMessages().isEmpty());
+}
+
+TEST(ReadingsInTheList, AClickTakesOneNameAndEnterInTheFamilyFieldPresses) {
+    const std::unique_ptr<TForm1> form = WindowAfterOnePress();
+    QTableWidget* list = form->ListView1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2, 3)).center());
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), list->item(2, 3)->text());
+
+    form->FlatEdit1->setFocus();
+    form->FlatEdit1->SetText(QStringLiteral("陈"));
+    QTest::keyClick(form->FlatEdit1, Qt::Key_Return);
+    EXPECT_TRUE(list->item(0, 0)->text().startsWith(QStringLiteral("陈")))
+        << list->item(0, 0)->text().toStdString();
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 // tools/namegen/check.py holds the lists to their other rules (sound, variety); ctest runs it
 // on the built database too.
 
+#include "app/FullNameCheck.h"
 #include "app/NameGenerator.h"
+#include "app/NamePinyin.h"
+#include "app/NameReading.h"
 #include "app/NameStore.h"
 #include "app/Random.h"
 #include "platform/ListView.h"
@@ -92,12 +95,13 @@ std::vector<std::vector<int>> RowsOfFirstPresses(int presses, int tableRows) {
     TADOQuery query;
     query.SetConnection(&connection);
     TListView list;
+    TFullNameCheck check;
     for (int column = 0; column < 7; ++column)
         list.Columns().Add();
     RandSeed = 0; // a program start
     std::vector<std::vector<int>> shown;
     for (int p = 0; p < presses; ++p) {
-        SuggestNames(QString(), QStringLiteral("男"), QStringLiteral("二字"), query, list.Items());
+        SuggestNames(QString(), QStringLiteral("男"), QStringLiteral("二字"), query, check, list.Items());
         std::vector<int> rows;
         TListItems items = list.Items();
         for (int r = 0; r < items.Count(); ++r) {
@@ -131,6 +135,35 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterFromTwoRows) {
             }
         }
     }
+}
+
+// The shipped check against the traps a reviewer found: full names that sound like a bad or
+// silly word with the family name, whole families of such names, and well-known people; and
+// names that must pass.
+TEST(ShippedDatabaseTest, TheCheckRefusesTheTrapsAndPassesGoodNames) {
+    TADOConnection connection;
+    connection.SetConnectionString(QStringLiteral(TOLVANE_NAME_DATABASE));
+    TFullNameCheck check;
+    check.Load(connection.Database(), connection.ConnectionString());
+    ASSERT_GT(check.Size(), 1000);
+    const auto refusal = [&](const char* family, const char* given) {
+        const QString f = QString::fromUtf8(family), g = QString::fromUtf8(given);
+        return check.Refusal(f, ParseReading(FamilyNamePinyin(f)), g, ParseReading(GivenNamePinyin(g)));
+    };
+    const char* const refused[][2] = {
+        {"黄", "书"},   {"吴", "知夏"}, {"杨", "炜然"}, {"吴", "德华"}, {"孙", "梓轩"}, {"胡", "梓涵"},
+        {"马", "梓豪"}, {"朱", "茹"},   {"王", "凌"},   {"高", "婉清"}, {"黄", "君浩"}, {"马", "彤"},
+        {"吴", "亦凡"}, {"王", "洪文"}, {"王", "俊凯"}, {"王", "一博"}, {"司马", "昱"}, {"欧阳", "伟"},
+        {"杨", "伟"},   {"王", "俊楷"}, // in the same tones as a well-known name
+    };
+    for (const auto& [family, given] : refused)
+        EXPECT_FALSE(refusal(family, given).isEmpty()) << family << given;
+    const char* const passed[][2] = {
+        {"李", "浩然"}, {"王", "思远"}, {"张", "知夏"},   {"陈", "景行"}, {"刘", "若溪"},
+        {"杨", "思齐"}, {"黄", "嘉树"}, {"欧阳", "知夏"}, {"李", "清欢"}, {"周", "语桐"},
+    };
+    for (const auto& [family, given] : passed)
+        EXPECT_EQ(refusal(family, given).toStdString(), "") << family << given;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// Build-time tool: turns the name lists (UTF-8 text, one given name a line) into the SQLite
-// name database that the program reads. Each list becomes one table with one text column, its
-// rows in the order of the lines, which is the order the program reads them in.
+// Build-time tool: turns the name lists (UTF-8 text, a given name and a tab and its reading a
+// line) into the SQLite name database that the program reads. Each list becomes one table with one
+// text column, its rows in the order of the lines, which is the order the program reads them in;
+// the readings of all names go to the table `readings` (name, pinyin), and avoid.txt (word,
+// reading, rule, kind) becomes the table `avoid` of the full-name check.
 //
 //   tolvane-namedb OUTPUT.dat LISTS_FOLDER
 //
@@ -19,6 +21,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -39,27 +42,41 @@ constexpr std::array<NameTable, 4> kTables{{
     std::exit(1);
 }
 
-QStringList ReadList(const QString& path) {
+// The lines of a list, each split at its tabs into exactly `fields` fields.
+std::vector<QStringList> ReadList(const QString& path, int fields) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         Fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    QStringList names;
+    std::vector<QStringList> rows;
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     int lineNumber = 0;
     while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+        const QStringList row = in.readLine().split(QLatin1Char('\t'));
         ++lineNumber;
-        if (line.isEmpty())
-            Fail(QStringLiteral("%1:%2: empty line").arg(path).arg(lineNumber));
-        names << line;
+        if (row.size() != fields || row.first().trimmed().isEmpty())
+            Fail(QStringLiteral("%1:%2: expected %3 fields apart by tabs")
+                     .arg(path)
+                     .arg(lineNumber)
+                     .arg(fields));
+        rows.push_back(row);
     }
-    return names;
+    return rows;
 }
 
 void Exec(QSqlQuery& query, const QString& statement) {
     if (!query.exec(statement))
         Fail(QStringLiteral("%1: %2").arg(statement, query.lastError().text()));
+}
+
+void Insert(QSqlQuery& query, const QString& statement, const std::vector<QStringList>& rows) {
+    query.prepare(statement);
+    for (const QStringList& row : rows) {
+        for (const QString& field : row)
+            query.addBindValue(field);
+        if (!query.exec())
+            Fail(QStringLiteral("%1: %2").arg(statement, query.lastError().text()));
+    }
 }
 
 void WriteDatabase(const QString& path, const QString& listsFolder) {
@@ -69,17 +86,23 @@ void WriteDatabase(const QString& path, const QString& listsFolder) {
         Fail(QStringLiteral("cannot create %1: %2").arg(path, db.lastError().text()));
     QSqlQuery query(db);
     db.transaction();
+    Exec(query, QStringLiteral("create table readings (name text primary key, pinyin text not null)"));
     for (const NameTable& t : kTables) {
         const QString table = QLatin1String(t.table);
         const QString column = QLatin1String(t.column);
+        const std::vector<QStringList> rows =
+            ReadList(QDir(listsFolder).filePath(table + QStringLiteral(".txt")), 2);
+        std::vector<QStringList> names;
+        for (const QStringList& row : rows)
+            names.push_back({row[0]});
         Exec(query, QStringLiteral("create table %1 (%2 text not null)").arg(table, column));
-        query.prepare(QStringLiteral("insert into %1 (%2) values (?)").arg(table, column));
-        for (const QString& name : ReadList(QDir(listsFolder).filePath(table + QStringLiteral(".txt")))) {
-            query.addBindValue(name);
-            if (!query.exec())
-                Fail(QStringLiteral("insert into %1: %2").arg(table, query.lastError().text()));
-        }
+        Insert(query, QStringLiteral("insert into %1 (%2) values (?)").arg(table, column), names);
+        Insert(query, QStringLiteral("insert or ignore into readings (name, pinyin) values (?, ?)"), rows);
     }
+    Exec(query, QStringLiteral("create table avoid (word text not null, reading text not null, rule text not "
+                               "null, kind text not null)"));
+    Insert(query, QStringLiteral("insert into avoid (word, reading, rule, kind) values (?, ?, ?, ?)"),
+           ReadList(QDir(listsFolder).filePath(QStringLiteral("avoid.txt")), 4));
     if (!db.commit())
         Fail(QStringLiteral("cannot write %1: %2").arg(path, db.lastError().text()));
     query.finish();

@@ -21,7 +21,11 @@ Rules (the numbers are in generate.py):
   any tone or as a common word in the same tones; at least MIN_DISTINCT_CHARS
   characters, none in more than MAX_NAMES_PER_CHAR names; at most
   MAX_DATED_SHARE of the names dated; no two neighbours share their first
-  character; no name in both tables unless both curated whole lists have it.
+  character; no name in both tables unless both curated whole lists have it;
+  at most MAX_OPENING_SHARE of the names open on one syllable and
+  MAX_ENDING_SHARE end on one; none ends in 野, and only a few classical ones
+  in 之;
+- every name is stored with the reading the generator gives it.
 """
 
 import argparse
@@ -32,7 +36,9 @@ from collections import Counter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import avoid  # noqa: E402
 import generate as g  # noqa: E402  (list readers and rules, no side effects)
+import pinyin  # noqa: E402
 import sounds  # noqa: E402
 import walk  # noqa: E402
 
@@ -55,14 +61,30 @@ def read_text(directory, table, errors):
         errors.append(f"{table}: byte-order mark")
     if not text.endswith("\n"):
         errors.append(f"{table}: no final newline")
-    return text[:-1].split("\n") if text.endswith("\n") else text.split("\n")
+    lines = text[:-1].split("\n") if text.endswith("\n") else text.split("\n")
+    names = []
+    for i, line in enumerate(lines, 1):
+        name, _, reading = line.partition("\t")
+        if not reading:
+            errors.append(f"{table}:{i}: no reading after the name")
+        names.append(name)
+    return names
 
 
-def read_database(path, table):
+def read_database(path, table, errors):
     # Opened read-only: the check never changes the file it reads.
     with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
         column = TABLES[table][0]
-        return [str(v) if v is not None else "" for (v,) in db.execute(f"select {column} from {table}")]
+        rows = db.execute(f"select t.{column}, r.pinyin from {table} t left join readings r "
+                          f"on r.name = t.{column} order by t.rowid").fetchall()
+    pinyin.prepare([str(v) for v, _ in rows if v])
+    names = []
+    for i, (name, reading) in enumerate(rows, 1):
+        name = str(name) if name is not None else ""
+        if name and reading != pinyin.marked(name):
+            errors.append(f"{table}:{i}: '{name}' is stored with the reading '{reading}'")
+        names.append(name)
+    return names
 
 
 class TableCheck:
@@ -133,6 +155,22 @@ class TableCheck:
                 self.errors.append(f"{table}: '{ch}' is in {count} names, at most {g.MAX_NAMES_PER_CHAR}")
         if share > g.MAX_DATED_SHARE:
             self.errors.append(f"{table}: {dated} dated names ({share:.1%}), at most {g.MAX_DATED_SHARE:.0%}")
+        for i, row in enumerate(rows, 1):
+            problem = g.style_problem(row, True)
+            if problem:
+                self.errors.append(f"{table}:{i}: {problem}")
+        zhi = sum(row.endswith("之") for row in rows)
+        if zhi > g.MAX_ZHI_ENDINGS:
+            self.errors.append(f"{table}: {zhi} names end in 之, at most {g.MAX_ZHI_ENDINGS}")
+        opens = Counter(g.opening(row) for row in rows)
+        ends = Counter(g.ending(row) for row in rows)
+        for what, counts, limit in (("open", opens, g.MAX_OPENING_SHARE), ("end", ends, g.MAX_ENDING_SHARE)):
+            syl, count = counts.most_common(1)[0] if counts else ("", 0)
+            if count > len(rows) * limit:
+                self.errors.append(f"{table}: {count} names {what} on '{syl}', at most {limit:.0%}")
+        print(f"{table}: most frequent opening syllable '{opens.most_common(1)[0][0]}' "
+              f"({opens.most_common(1)[0][1] / len(rows):.1%}), ending '{ends.most_common(1)[0][0]}' "
+              f"({ends.most_common(1)[0][1] / len(rows):.1%})")
         starts = Counter(row[0] for row in rows)
         print(f"{table}: {len(rows)} rows, {len(seen)} distinct names, {len(use)} distinct characters, "
               f"most used '{top}' in {top_count} names, most frequent first character "
@@ -159,7 +197,7 @@ def main(argv):
     loaded = {}
     for table, (_, length, _) in TABLES.items():
         if args.database:
-            rows = read_database(args.database, table)
+            rows = read_database(args.database, table, errors)
         else:
             rows = read_text(args.names, table, errors)
         if not check.names(table, rows):
@@ -174,6 +212,14 @@ def main(argv):
         allowed = set(g.tokens("male_whole.txt")) & set(g.tokens("female_whole.txt"))
         for n in sorted(both - allowed):
             errors.append(f"'{n}' is in both male2 and female2")
+    # How many full names the program's check refuses with the commonest family names.
+    full_check = avoid.FullNameCheck()
+    families = [t.split("=")[0] for t in g.tokens("surnames_300.txt")][:20]
+    for table, rows in loaded.items():
+        distinct = sorted(set(rows))
+        refused = sum(1 for f in families for n in distinct if full_check.refusal(f, n))
+        print(f"{table}: the full-name check refuses {refused} of {len(families) * len(distinct)} full names "
+              f"({refused / (len(families) * len(distinct)):.1%}) with the 20 commonest family names")
     for e in errors:
         print(e)
     print("OK" if not errors else f"{len(errors)} problem(s)")

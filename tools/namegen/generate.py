@@ -15,13 +15,16 @@ deterministic: the same lists and SEED give byte-identical files. Edit the
 lists in chars/, rerun both commands, and commit the lists, the scripts and
 data/names/ together. README.md beside this file describes every list.
 
-Output (UTF-8, one given name a line, LF, final newline, no header):
+Output (UTF-8, one given name and a tab and its reading a line, LF, final
+newline, no header):
   male1.txt, female1.txt   single-character names, placed so that a character
                            comes back only after MIN_GAP rows and so that none
                            of the first CHECKED_PRESSES presses of a program run
                            shows one character from two different rows
   male2.txt, female2.txt   two-character names, each once, made from the
-                           curated whole names and the pair grammar
+                           curated whole names and the pair grammar, the
+                           whole names on the rows presses show most
+  avoid.txt                what no full name may sound like (avoid.py)
 """
 
 import argparse
@@ -31,6 +34,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import avoid  # noqa: E402
 import pinyin  # noqa: E402
 import sounds  # noqa: E402
 import walk  # noqa: E402
@@ -44,12 +48,17 @@ MIN_GAP = 200                 # a single character recurs only after this many r
 CHECKED_PRESSES = 100         # presses of a run without a repeated single character
 MAX_NAMES_PER_CHAR = 40       # in a two-character table
 MIN_DISTINCT_CHARS = 220      # in a two-character table
-MAX_DATED_SHARE = 0.10        # dated names in a two-character table
-MIN_SINGLE_CHARS = 280        # characters in a single-character list
+MAX_DATED_SHARE = 0.03        # dated names in a two-character table
+MIN_SINGLE_CHARS = 244        # characters in a single-character list: only those that stand
+                              # well alone as a whole given name (the girls' list has 244)
+MAX_OPENING_SHARE = 0.05      # names of a two-character table opening on one syllable
+MAX_ENDING_SHARE = 0.03       # and ending on one (toneless)
+MAX_ZHI_ENDINGS = 6           # classical names ending in 之, from the whole lists only
+VISIT_PRESSES = 2000          # presses whose visits rank the rows
 
-# Dated names are kept well under their share, so that the classic whole
-# names can grow a little without breaking the rule.
-GEN_MAX_DATED_SHARE = 0.06
+# Dated names are kept under their share, so that the classic whole names can
+# grow a little without breaking the rule.
+GEN_MAX_DATED_SHARE = 0.02
 
 # Row 1 is shown twice by the first press of every run: it gets a name that
 # reads well after any family name.
@@ -98,11 +107,32 @@ def gb2312_level(ch):
 
 
 def dated_chars():
-    return set(chars("dated_chars.txt"))
+    """What marks a name as one of the 1950s to 1970s: its characters
+    (dated_chars.txt: 建 国 红 ...) or the whole name (*_dated_names.txt:
+    志强, 海燕, ... whose characters are fine alone)."""
+    return (set(chars("dated_chars.txt")) | set(tokens("male_dated_names.txt"))
+            | set(tokens("female_dated_names.txt")))
 
 
 def is_dated(name, dated):
-    return any(ch in dated for ch in name)
+    return name in dated or any(ch in dated for ch in name)
+
+
+def opening(name):
+    return pinyin.syllables(name[0])[0][0]
+
+
+def ending(name):
+    return pinyin.syllables(name[-1])[0][0]
+
+
+def style_problem(name, whole):
+    """Why a two-character name is out of place in today's lists, or None."""
+    if name.endswith("野"):
+        return f"'{name}' ends in the Japanese-sounding 野"
+    if name.endswith("之") and not whole:
+        return f"'{name}' ends in 之, which only the classical whole names may"
+    return None
 
 
 class Checker:
@@ -245,7 +275,7 @@ def whole_names(sex, checker, sound):
         if len(name) != 2:
             checker.errors.append(f"{fn}: '{name}' is not two characters")
             continue
-        problem = sound.given_name_problem(name)
+        problem = sound.given_name_problem(name) or style_problem(name, True)
         if problem:
             checker.errors.append(f"{fn}: {problem}")
     if FIRST_DOUBLE[sex] not in whole:
@@ -267,7 +297,7 @@ def generated_names(sex, whole, other_pool, checker, sound):
     for name in names:
         # A name the other sex's lists also make is ambiguous; a curated whole
         # name of this sex is kept all the same.
-        if name in whole_set or name in other_pool or stutters(name, groups):
+        if name in whole_set or name in other_pool or stutters(name, groups) or style_problem(name, False):
             continue
         problem = sound.given_name_problem(name)
         if problem:
@@ -289,14 +319,23 @@ def select(whole, candidates, rows, rng):
         for ch in set(name):
             wanted[ch] = wanted.get(ch, 0) + 1
     use = {}
+    opens, ends = {}, {}
+    max_opens, max_ends = int(rows * MAX_OPENING_SHARE), int(rows * MAX_ENDING_SHARE)
     chosen = []
 
     def take(name):
         chosen.append(name)
         for ch in name:
             use[ch] = use.get(ch, 0) + 1
+        opens[opening(name)] = opens.get(opening(name), 0) + 1
+        ends[ending(name)] = ends.get(ending(name), 0) + 1
+
+    def monotonous(name):
+        return opens.get(opening(name), 0) >= max_opens or ends.get(ending(name), 0) >= max_ends
 
     for name in whole:
+        if monotonous(name):
+            sys.exit(f"the whole names alone open or end on '{opening(name)}'/'{ending(name)}' too often")
         take(name)
     dated_left = int(rows * GEN_MAX_DATED_SHARE) - sum(is_dated(n, dated) for n in chosen)
     pending = list(candidates)
@@ -307,7 +346,8 @@ def select(whole, candidates, rows, rng):
         for name in pending:
             if len(chosen) == rows:
                 break
-            if any(use.get(ch, 0) >= cap for ch in name) or (is_dated(name, dated) and dated_left <= 0):
+            if (any(use.get(ch, 0) >= cap for ch in name) or monotonous(name)
+                    or (is_dated(name, dated) and dated_left <= 0)):
                 rest.append(name)
                 continue
             take(name)
@@ -318,21 +358,36 @@ def select(whole, candidates, rows, rng):
     return chosen
 
 
-def interleave(names, first, rng):
-    """The chosen first name, then the rest reordered so that a name shares its
-    first character with none of the previous 6 names and its second character
-    with none of the previous 3."""
-    rest = [n for n in names if n != first]
+def place(names, whole, first, rng):
+    """Rows by how often presses show them: the chosen first name on row 1,
+    the whole names (the curated ones, best first) on the most visited rows,
+    the grammar's names after them in a shuffled order. A name shares its
+    first character with none of the 6 rows on either side and its second with
+    none of the 3, where another name allows it."""
+    whole_set = set(whole)
+    rest = [n for n in names if n not in whole_set]
     rng.shuffle(rest)
-    out = [first]
-    while rest:
+    order = [n for n in whole if n != first and n in set(names)] + rest
+    rows = len(names)
+    visits = walk.visits(VISIT_PRESSES, walk.DOUBLE_STEP_BOUND, rows)
+    ranked = sorted(range(1, rows), key=lambda r: (-visits[r], r))
+    out = [None] * rows
+    out[0] = first
+
+    def fits(n, r):
+        for d in range(1, 7):
+            for m in (out[r - d] if r - d >= 0 else None, out[r + d] if r + d < rows else None):
+                if m and (m[0] == n[0] or (d <= 3 and m[1] == n[1])):
+                    return False
+        return True
+
+    for r in ranked:
         pick = 0
-        for k in range(min(len(rest), 400)):
-            n = rest[k]
-            if all(n[0] != m[0] for m in out[-6:]) and all(n[1] != m[1] for m in out[-3:]):
+        for k in range(min(len(order), 400)):
+            if fits(order[k], r):
                 pick = k
                 break
-        out.append(rest.pop(pick))
+        out[r] = order.pop(pick)
     return out
 
 
@@ -344,7 +399,7 @@ def double_table(sex, other_pool, checker, sound, rng):
     if os.environ.get("NAMEGEN_VERBOSE"):
         for problem in refused:
             print("  " + problem)
-    return interleave(select(whole, candidates, DOUBLE_ROWS, rng), FIRST_DOUBLE[sex], rng)
+    return place(select(whole, candidates, DOUBLE_ROWS, rng), whole, FIRST_DOUBLE[sex], rng)
 
 
 def generated_pool(sex):
@@ -352,21 +407,24 @@ def generated_pool(sex):
 
 
 def text_of(rows):
-    return "".join(row + "\n" for row in rows).encode("utf-8")
+    """A table's file: each name with its reading, as the program shows it."""
+    pinyin.prepare(rows)
+    return "".join(f"{row}\t{pinyin.marked(row)}\n" for row in rows).encode("utf-8")
 
 
-def write(folder, name, rows):
+def write(folder, name, data):
     path = os.path.join(folder, name)
     with open(path, "wb") as f:
-        f.write(text_of(rows))
-    print(f"{path}: {len(rows)} rows")
+        f.write(data)
+    lines = data.count(b"\n")
+    print(f"{path}: {lines} lines")
 
 
-def differs(folder, name, rows):
+def differs(folder, name, data):
     path = os.path.join(folder, name)
     try:
         with open(path, "rb") as f:
-            same = f.read() == text_of(rows)
+            same = f.read() == data
     except OSError:
         same = False
     if not same:
@@ -391,13 +449,14 @@ def main(argv):
         "male": double_table("male", generated_pool("female"), checker, sound, rng),
         "female": double_table("female", generated_pool("male"), checker, sound, rng),
     }
-    tables = {"male1.txt": singles["male"], "female1.txt": singles["female"],
-              "male2.txt": doubles["male"], "female2.txt": doubles["female"]}
+    files = {"male1.txt": text_of(singles["male"]), "female1.txt": text_of(singles["female"]),
+             "male2.txt": text_of(doubles["male"]), "female2.txt": text_of(doubles["female"]),
+             "avoid.txt": avoid.text()}
     if args.compare:
-        return 1 if sum(differs(args.compare, name, rows) for name, rows in tables.items()) else 0
+        return 1 if sum(differs(args.compare, name, data) for name, data in files.items()) else 0
     os.makedirs(args.out, exist_ok=True)
-    for name, rows in tables.items():
-        write(args.out, name, rows)
+    for name, data in files.items():
+        write(args.out, name, data)
     return 0
 
 

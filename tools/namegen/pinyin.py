@@ -9,23 +9,32 @@ A syllable is a pair (letters, tone): letters without tone marks ('ü' kept),
 tone 1 to 4, or 0 for a neutral syllable.
 """
 
+import os
 import shutil
 import subprocess
 import sys
 import unicodedata
 
-# Readings in a given name where ICU's first reading is another one.
-NAME_READINGS = {
-    "子": "zǐ",     # ICU: neutral zi, as in 孩子
-    "卓": "zhuó",   # ICU: zhuō
-    "拓": "tuò",    # ICU: tà (to take a rubbing)
-    "焘": "tāo",    # ICU: dào
-    "晟": "shèng",  # ICU: chéng
-    "媛": "yuán",   # ICU: yuàn
-    "勒": "lè",     # ICU: lēi
-    "莞": "wǎn",    # as in 莞尔; ICU: guǎn
-    "曾": "céng",   # as in 曾经 inside a name; the surname table reads Zēng
-}
+READINGS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                        "..", "..", "data", "readings"))
+
+
+def _reading_table(name):
+    """'name reading' lines of data/readings/<name>, which the program reads too."""
+    table = {}
+    with open(os.path.join(READINGS, name), encoding="utf-8") as f:
+        for line in f:
+            text = line.split("#", 1)[0].strip()
+            if text:
+                word, reading = text.split(None, 1)
+                table[word] = reading.strip()
+    return table
+
+
+# Readings in a given name where ICU's first reading is another one (子 zǐ, 珩 héng).
+NAME_READINGS = _reading_table("given_names.txt")
+# Family names read otherwise than their everyday reading, and the compound ones (万俟 mò qí).
+FAMILY_READINGS = _reading_table("family_names.txt")
 
 # Tone marks as Unicode combining characters, after NFD.
 TONE_MARKS = {"\u0304": 1, "\u0301": 2, "\u030c": 3, "\u0300": 4}
@@ -46,7 +55,8 @@ def _ask_icu(chars):
 
 def prepare(texts):
     """Looks up every character of texts not looked up yet, in one ICU run."""
-    missing = sorted({ch for t in texts for ch in t if ch not in _cache and ch not in NAME_READINGS})
+    missing = sorted({ch for t in texts for ch in t
+                      if ch not in _cache and ch not in NAME_READINGS and not ch.isspace()})
     if missing:
         _ask_icu(missing)
 
@@ -55,6 +65,18 @@ def marked(text):
     """The tone-marked syllables of text, one per character ('yuè jìng')."""
     prepare([text])
     return " ".join(NAME_READINGS.get(ch) or _cache[ch] for ch in text)
+
+
+def family_marked(family):
+    """The tone-marked syllables of a family name, read as the program reads it."""
+    if family in FAMILY_READINGS:
+        return FAMILY_READINGS[family]
+    prepare([family])
+    def everyday(ch):
+        return _cache.get(ch) or NAME_READINGS[ch]
+
+    first = FAMILY_READINGS.get(family[0]) or everyday(family[0])
+    return " ".join([first] + [everyday(ch) for ch in family[1:]])
 
 
 def syllable(s):

@@ -24,22 +24,53 @@ def random_values(count, bound, state=0):
     return out, state
 
 
-def presses(count, bound, table_rows):
-    """For each of the first count presses of a run, the 77 rows (0-based, in
-    the order shown) that a press on a table of table_rows rows shows."""
+def cursor_rows(count, bound, table_rows):
+    """For each of the first count presses of a run, the 77 rows (0-based) the
+    walk's cursor stands on, in order."""
     out = []
     state = 0
     for _ in range(count):
         values, state = random_values(ROWS_PER_PRESS * NAMES_PER_ROW, bound, state)
         draws = iter(values)
         row = 0
-        shown = []
+        stops = []
         for r in range(ROWS_PER_PRESS):
             for k in range(NAMES_PER_ROW):
                 # The caption moves on by r, the k-th sub-item by r * k.
                 row = min(row + next(draws) + r * max(k, 1), table_rows - 1)
-                shown.append(row)
-        out.append(shown)
+                stops.append(row)
+        out.append(stops)
+    return out
+
+
+def shown_rows(stops, table_rows):
+    """The rows a press shows for the cursor's stops, when every row holds a
+    name of its own and none is refused: the first row from the cursor on that
+    the press has not shown yet; at the end of the table, the last such row."""
+    shown, seen = [], set()
+    for stop in stops:
+        row = stop
+        while row < table_rows and row in seen:
+            row += 1
+        if row == table_rows:
+            row = next((r for r in range(table_rows - 1, -1, -1) if r not in seen), table_rows - 1)
+        seen.add(row)
+        shown.append(row)
+    return shown
+
+
+def presses(count, bound, table_rows):
+    """For each of the first count presses of a run, the 77 rows (0-based, in
+    the order shown) that a press on a table of table_rows rows shows."""
+    return [shown_rows(stops, table_rows) for stops in cursor_rows(count, bound, table_rows)]
+
+
+def visits(count, bound, table_rows):
+    """How often each row is shown in the first count presses of a run."""
+    out = [0] * table_rows
+    for shown in presses(count, bound, table_rows):
+        for row in shown:
+            out[row] += 1
     return out
 
 

@@ -1,0 +1,90 @@
+#include "app/FullNameCheck.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <algorithm>
+
+void TFullNameCheck::Clear() {
+    byToneFreeKey_.clear();
+    people_.clear();
+    readings_.clear();
+    source_.clear();
+    size_ = 0;
+}
+
+void TFullNameCheck::Load(QSqlDatabase db, const QString& source) {
+    if (source == source_ && !source_.isEmpty())
+        return;
+    Clear();
+    source_ = source;
+    const QStringList tables = db.tables();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (tables.contains(QStringLiteral("readings")) &&
+        query.exec(QStringLiteral("select name, pinyin from readings")))
+        while (query.next())
+            readings_.insert(query.value(0).toString(), query.value(1).toString());
+    if (tables.contains(QStringLiteral("avoid")) &&
+        query.exec(QStringLiteral("select word, reading, rule, kind from avoid")))
+        while (query.next())
+            Add(query.value(0).toString(), query.value(1).toString(),
+                query.value(2).toString() == QLatin1String("any"),
+                query.value(3).toString() == QLatin1String("person"));
+}
+
+std::optional<QString> TFullNameCheck::StoredReading(const QString& givenName) const {
+    const auto found = readings_.constFind(givenName);
+    if (found == readings_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void TFullNameCheck::Add(const QString& word, const QString& reading, bool anyTone, bool person) {
+    Entry entry{word, ParseReading(reading), anyTone, person};
+    if (entry.reading.isEmpty())
+        return;
+    if (person)
+        people_.insert(word);
+    const QString key = ToneFreeKey(entry.reading, 0, entry.reading.size());
+    byToneFreeKey_[key].push_back(std::move(entry));
+    ++size_;
+}
+
+const TFullNameCheck::Entry* TFullNameCheck::Match(const Reading& syllables, bool whole) const {
+    const auto found = byToneFreeKey_.constFind(ToneFreeKey(syllables, 0, syllables.size()));
+    if (found == byToneFreeKey_.constEnd())
+        return nullptr;
+    for (const Entry& entry : *found) {
+        const bool sameTones = std::equal(entry.reading.cbegin(), entry.reading.cend(), syllables.cbegin(),
+                                          [](const Syllable& word, const Syllable& name) {
+                                              return word.tone == 0 || word.tone == name.tone;
+                                          });
+        // A person is heard only in a name read whole: 李白雪 is not 李白.
+        if ((entry.anyTone || sameTones) && (whole || !entry.person))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString TFullNameCheck::Refusal(const QString& familyName, const Reading& family, const QString& givenName,
+                                const Reading& given) const {
+    if (size_ == 0)
+        return {};
+    if (people_.contains(familyName + givenName))
+        return familyName + givenName;
+    const Reading whole = family + given;
+    if (const Entry* e = Match(whole, true))
+        return e->word;
+    // Stretches across the seam between family and given name: the last one or two syllables of
+    // the family name with the first one or two of the given name.
+    for (qsizetype before = 1; before <= std::min<qsizetype>(2, family.size()); ++before) {
+        for (qsizetype after = 1; after <= std::min<qsizetype>(2, given.size()); ++after) {
+            if (before + after > 3 || before + after == whole.size())
+                continue;
+            const Reading stretch = whole.mid(family.size() - before, before + after);
+            if (const Entry* e = Match(stretch, false))
+                return e->word;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,91 @@
+// tolvane-names shows what the window shows: the same presses, names and readings.
+
+#include "PressedWindow.h"
+#include "platform/ListView.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Output {
+    int status = -1;
+    QString out, err;
+};
+
+Output Names(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(TOLVANE_NAMES_PATH), args);
+    Output o;
+    if (!p.waitForFinished(60000))
+        return o;
+    o.status = p.exitCode();
+    o.out = QString::fromUtf8(p.readAllStandardOutput());
+    o.err = QString::fromUtf8(p.readAllStandardError());
+    return o;
+}
+
+TEST(NamesCommand, OnePressIsWhatTheWindowShows) {
+    for (const char* family : {"吴", "欧阳"}) {
+        const QString f = QString::fromUtf8(family);
+        const std::unique_ptr<TForm1> form =
+            WindowAfterOnePress(f, QStringLiteral("女"), QStringLiteral("三字"));
+        QStringList window;
+        for (int r = 0; r < form->ListView1->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < form->ListView1->columnCount(); ++c)
+                row << form->ListView1->item(r, c)->text();
+            window << row.join(QLatin1Char('\t'));
+        }
+        const Output text = Names({f, QStringLiteral("女"), QStringLiteral("三字")});
+        ASSERT_EQ(text.status, 0) << text.err.toStdString();
+        EXPECT_EQ(text.out, window.join(QLatin1Char('\n')) + QLatin1Char('\n')) << family;
+
+        const Output json =
+            Names({QStringLiteral("--json"), f, QStringLiteral("女"), QStringLiteral("三字")});
+        const QStringList lines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 77);
+        const QJsonObject last = QJsonDocument::fromJson(lines.last().toUtf8()).object();
+        EXPECT_EQ(last[QStringLiteral("press")].toInt(), 1);
+        EXPECT_EQ(last[QStringLiteral("row")].toInt(), 10);
+        EXPECT_EQ(last[QStringLiteral("column")].toInt(), 7);
+        const QTableWidgetItem* cell = form->ListView1->item(10, 6);
+        EXPECT_EQ(last[QStringLiteral("name")].toString(), cell->text());
+        EXPECT_EQ(last[QStringLiteral("given")].toString(), cell->text().mid(f.size()));
+        EXPECT_EQ(cell->toolTip(),
+                  cell->text() + QLatin1Char(' ') + last[QStringLiteral("pinyin")].toString());
+    }
+}
+
+TEST(NamesCommand, PressesUnknownSexAndAMissingDatabase) {
+    const Output two = Names({QStringLiteral("--presses"), QStringLiteral("2"), QStringLiteral("李"),
+                              QStringLiteral("男"), QStringLiteral("二字")});
+    ASSERT_EQ(two.status, 0);
+    const QStringList presses = two.out.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(presses.size(), 2);
+    EXPECT_EQ(presses[0].split(QLatin1Char('\n')).size(), 11);
+    EXPECT_NE(presses[0], presses[1].trimmed());
+
+    const Output none = Names({QStringLiteral("李"), QStringLiteral("男 "), QStringLiteral("二字")});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_TRUE(none.out.isEmpty());
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("none.dat"));
+    const Output absent = Names({QStringLiteral("--database"), missing, QStringLiteral("李"),
+                                 QStringLiteral("男"), QStringLiteral("二字")});
+    EXPECT_EQ(absent.status, 2);
+    EXPECT_TRUE(absent.out.isEmpty());
+    EXPECT_TRUE(absent.err.contains(missing)) << absent.err.toStdString();
+    EXPECT_EQ(absent.err.count(QLatin1Char('\n')), 1);
+
+    const Output bad = Names({QStringLiteral("--presses"), QStringLiteral("0"), QStringLiteral("李"),
+                              QStringLiteral("男"), QStringLiteral("二字")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("tolvane-names: --presses 0"))) << bad.err.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+"""What no full name may sound like: the table the program's full-name check
+reads (data/names/avoid.txt, one 'word TAB reading TAB rule TAB kind' line an
+entry). The program refuses a family name and given name that together read
+like an entry: in any tone (rule 'any') or in the entry's own tones (rule
+'tones', where a syllable written without a tone mark matches any tone).
+
+Its sources, all in chars/ (README.md beside this file tells how they were made):
+  bad_words.txt        words with a bad sense, 'any' (or 'tones' where given
+                       with a reading)
+  surname_words.txt    words a family name and one character are heard as,
+                       'tones'
+  judged_words.txt     every dictionary word a common family name and the start
+                       of a given name were found to read like, judged by
+                       reading: '@any' and '@tones' sections are refused, the
+                       '@fine' section is kept only so it is not judged again
+  famous_people.txt    well-known people, curated ('tones', kind 'person')
+  dictionary_people.txt  people of the word-frequency dictionary ('tones',
+                       kind 'person')
+"""
+
+import os
+
+import pinyin
+import sounds
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHARS = os.path.join(HERE, "chars")
+
+
+def _tokens(name):
+    out = []
+    path = os.path.join(CHARS, name)
+    if not os.path.exists(path):
+        return out
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            out.extend(line.split("#", 1)[0].split())
+    return out
+
+
+def judged():
+    """verdict -> [word or word=reading] of judged_words.txt."""
+    verdicts = {"any": [], "tones": [], "fine": []}
+    current = None
+    for tok in _tokens("judged_words.txt"):
+        if tok.startswith("@"):
+            current = tok[1:]
+            if current not in verdicts:
+                raise ValueError(f"judged_words.txt: unknown section {tok}")
+            continue
+        if current is None:
+            raise ValueError("judged_words.txt: a word before the first section")
+        verdicts[current].append(tok)
+    return verdicts
+
+
+def compound_surnames():
+    return {w for w in pinyin.FAMILY_READINGS if len(w) == 2}
+
+
+def person_reading(name, compounds):
+    family = name[:2] if name[:2] in compounds else name[:1]
+    return pinyin.family_marked(family) + " " + pinyin.marked(name[len(family):])
+
+
+def rows():
+    """The entries, sorted, each (word, reading, rule, kind)."""
+    out = {}
+
+    def add(token, rule, kind):
+        word, syls = sounds._parse(token)
+        if syls:
+            reading = " ".join(_marked(s) for s in syls)
+            rule = "tones"
+        else:
+            reading = pinyin.marked(word)
+        out.setdefault((word, kind), (word, reading, rule, kind))
+
+    bad, surname_words = _tokens("bad_words.txt"), _tokens("surname_words.txt")
+    verdicts = judged()
+    pinyin.prepare([sounds._parse(t)[0] for t in bad + surname_words + verdicts["any"] + verdicts["tones"]])
+    for t in bad + verdicts["any"]:
+        add(t, "any", "word")
+    for t in surname_words + verdicts["tones"]:
+        add(t, "tones", "word")
+    compounds = compound_surnames()
+    people = _tokens("famous_people.txt") + _tokens("dictionary_people.txt")
+    pinyin.prepare(people)
+    for name in people:
+        out.setdefault((name, "person"), (name, person_reading(name, compounds), "tones", "person"))
+    return sorted(out.values())
+
+
+_MARKS = {1: "\u0304", 2: "\u0301", 3: "\u030c", 4: "\u0300"}
+
+
+def _marked(syl):
+    """'yuè' for ('yue', 4): the mark on the vowel pinyin puts it on."""
+    import unicodedata
+    letters, tone = syl
+    if not tone:
+        return letters
+    for vowel in ("a", "e", "ou"):
+        i = letters.find(vowel)
+        if i >= 0:
+            break
+    else:
+        vowels = [i for i, c in enumerate(letters) if c in "aeiouü"]
+        i = vowels[-1] if vowels else 0
+    return unicodedata.normalize("NFC", letters[:i + 1] + _MARKS[tone] + letters[i + 1:])
+
+
+def text():
+    return "".join("\t".join(r) + "\n" for r in rows()).encode("utf-8")
+
+
+class FullNameCheck:
+    """The program's full-name check over rows(), for the figures of check.py: the whole full
+    name, and every stretch of two or three syllables across the seam of family and given name
+    (people only as whole names)."""
+
+    def __init__(self, entries=None):
+        self.index, self.people = {}, set()
+        for word, reading, rule, kind in entries if entries is not None else rows():
+            syls = [pinyin.syllable(s) for s in reading.split()]
+            self.index.setdefault(tuple(s for s, _ in syls), []).append((word, syls, rule, kind))
+            if kind == "person":
+                self.people.add(word)
+
+    def _match(self, syls, whole):
+        for word, wsyls, rule, kind in self.index.get(tuple(s for s, _ in syls), ()):
+            same = all(wt == 0 or wt == t for (_, t), (_, wt) in zip(syls, wsyls))
+            if (rule == "any" or same) and (whole or kind != "person"):
+                return word
+        return None
+
+    def refusal(self, family, given):
+        if family + given in self.people:
+            return family + given
+        fam = [pinyin.syllable(s) for s in pinyin.family_marked(family).split()]
+        giv = pinyin.syllables(given)
+        whole = fam + giv
+        word = self._match(whole, True)
+        for before in range(1, min(2, len(fam)) + 1):
+            for after in range(1, min(2, len(giv)) + 1):
+                if word or before + after > 3 or before + after == len(whole):
+                    continue
+                word = self._match(whole[len(fam) - before:len(fam) + after], False)
+        return word

@@ -1,0 +1,167 @@
+#include "NamesTool.h"
+
+#include "JsonWriter.h"
+#include "app/FullNameCheck.h"
+#include "app/NameGenerator.h"
+#include "app/NameStore.h"
+#include "app/Random.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <vector>
+
+namespace TolvaneNames {
+
+namespace {
+
+constexpr int kMaxPresses = 100000;
+
+// The names of one press, row by row, each with its reading.
+class PressSink : public TNameSink {
+public:
+    struct Name {
+        QString full, reading;
+    };
+    void AddRow() override { rows.emplace_back(); }
+    void AddName(const QString& fullName, const QString& reading) override {
+        rows.back().push_back({fullName, reading});
+    }
+    std::vector<std::vector<Name>> rows;
+};
+
+void AppendText(std::string& out, const PressSink& press) {
+    for (const auto& row : press.rows) {
+        QStringList names;
+        for (const PressSink::Name& name : row)
+            names << name.full;
+        out += names.join(QLatin1Char('\t')).toStdString() + "\n";
+    }
+}
+
+void AppendJson(std::string& out, const PressSink& press, int pressNumber, const QString& family) {
+    for (std::size_t r = 0; r < press.rows.size(); ++r) {
+        for (std::size_t c = 0; c < press.rows[r].size(); ++c) {
+            const PressSink::Name& name = press.rows[r][c];
+            TolvaneCal::JsonWriter json(out);
+            json.BeginObject();
+            json.NumberMember("press", pressNumber);
+            json.NumberMember("row", static_cast<long long>(r));
+            json.NumberMember("column", static_cast<long long>(c + 1));
+            json.StringMember("name", name.full.toStdString());
+            json.StringMember("given", name.full.mid(family.size()).toStdString());
+            json.StringMember("pinyin", name.reading.toStdString());
+            json.EndObject();
+            out += "\n";
+        }
+    }
+}
+
+} // namespace
+
+bool ParseArguments(const QStringList& args, Request& request, QString& error) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Shows what presses of Tolvane's start button suggest in a fresh program run."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption presses(QStringLiteral("presses"),
+                                     QStringLiteral("How many presses to show (default 1)."),
+                                     QStringLiteral("N"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("One JSON object per line and name."));
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("The name database (default: config/norvide.dat beside "
+                                                     "the program)."),
+                                      QStringLiteral("FILE"));
+    parser.addOptions({help, presses, json, database});
+    parser.addPositionalArgument(QStringLiteral("FAMILY"), QStringLiteral("The family name, as typed."));
+    parser.addPositionalArgument(QStringLiteral("SEX"),
+                                 QStringLiteral("男 or 女 (anything else shows nothing)."));
+    parser.addPositionalArgument(QStringLiteral("LENGTH"),
+                                 QStringLiteral("三字 for two-character given names, else one character."));
+    if (!parser.parse(QStringList{QStringLiteral("tolvane-names")} + args)) {
+        error = parser.errorText();
+        return false;
+    }
+    request = Request{};
+    if (parser.isSet(help)) {
+        request.help = true;
+        request.helpText = parser.helpText();
+        return true;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 3) {
+        error = QStringLiteral("expected FAMILY SEX LENGTH (see --help)");
+        return false;
+    }
+    request.family = positional[0];
+    request.sex = positional[1];
+    request.length = positional[2];
+    if (parser.isSet(presses)) {
+        bool ok = false;
+        request.presses = parser.value(presses).toInt(&ok);
+        if (!ok || request.presses < 1 || request.presses > kMaxPresses) {
+            error = QStringLiteral("--presses %1: not a number from 1 to %2")
+                        .arg(parser.value(presses))
+                        .arg(kMaxPresses);
+            return false;
+        }
+    }
+    request.json = parser.isSet(json);
+    request.database = parser.value(database);
+    return true;
+}
+
+bool Run(const Request& request, std::string& out, QString& error) {
+    TADOConnection connection;
+    connection.SetConnectionString(
+        request.database.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("config/norvide.dat"))
+            : request.database);
+    TADOQuery query;
+    query.setObjectName(QStringLiteral("ADOQuery1"));
+    query.SetConnection(&connection);
+    TFullNameCheck check;
+    RandSeed = 0; // a fresh program run
+    try {
+        for (int p = 1; p <= request.presses; ++p) {
+            PressSink press;
+            SuggestNames(request.family, request.sex, request.length, query, check, press);
+            if (press.rows.empty())
+                return true; // a sex the window knows no table for shows nothing
+            if (request.json) {
+                AppendJson(out, press, p, request.family);
+            } else {
+                if (p > 1)
+                    out += "\n";
+                AppendText(out, press);
+            }
+        }
+    } catch (const EDatabaseError& e) {
+        error = QString::fromUtf8(e.what());
+        return false;
+    }
+    return true;
+}
+
+int Main(const QStringList& args, std::string& out, std::string& err) {
+    Request request;
+    QString error;
+    if (!ParseArguments(args, request, error)) {
+        err = "tolvane-names: " + error.toStdString() + "\n";
+        return 2;
+    }
+    if (request.help) {
+        out = request.helpText.toStdString();
+        return 0;
+    }
+    if (!Run(request, out, error)) {
+        out.clear();
+        err = "tolvane-names: " + error.simplified().toStdString() + "\n";
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace TolvaneNames

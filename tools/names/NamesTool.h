@@ -1,0 +1,37 @@
+// tolvane-names: what presses of the start button show, on the command line, through the same
+// generator, full-name check and name database as the window. For reviewing the names and for
+// scripts.
+//
+// The command line is read into a Request by ParseArguments; Run writes the presses. A new option
+// is a field of Request and its lines in ParseArguments.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace TolvaneNames {
+
+struct Request {
+    QString family, sex, length; // as the window's three fields hold them
+    int presses = 1;
+    bool json = false;
+    QString database; // the name database; empty: config/norvide.dat beside the program
+    bool help = false;
+    QString helpText;
+};
+
+// Reads the arguments (without the program name); false with `error`, one line, when they are
+// not usable.
+bool ParseArguments(const QStringList& args, Request& request, QString& error);
+
+// The presses of a fresh program run, as text (per press 11 lines of 7 full names apart by tabs,
+// an empty line between presses) or as JSON lines (one object a name). False with `error`, one
+// line naming the database, when it cannot be read.
+bool Run(const Request& request, std::string& out, QString& error);
+
+// The whole command: arguments to output, error line and exit status (0; 2 for bad arguments or
+// a database that cannot be read).
+int Main(const QStringList& args, std::string& out, std::string& err);
+
+} // namespace TolvaneNames
