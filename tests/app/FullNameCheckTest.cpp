@@ -38,13 +38,25 @@ TEST(FullNameCheck, RefusesByRuleAcrossTheSeamAndPeopleOnlyWhole) {
         const char* given;
         const char* heardAs; // empty: may be shown
     } cases[] = {
-        {"杨", "炜", "阳痿"},     {"杨", "蔚然", "阳痿"}, {"欧阳", "伟", "阳痿"}, // the seam of a compound
-                                                                                  // name
-        {"马", "璐", "马路"},     {"马", "露", "马路"},   {"马", "卢", ""},       // other tones
-        {"孙", "梓轩", "孙子"},   {"孙", "紫", "孙子"},   {"孙", "思远", ""},     {"王", "俊凯", "王俊凯"},
-        {"王", "骏楷", "王俊凯"}, {"王", "俊开", ""}, // same tones only
-        {"李", "白", "李白"},     {"李", "白雪", ""}, // a person is heard in the whole name only
-        {"吴", "知夏", "无知"},   {"武", "芝", "无知"},   {"李", "浩然", ""},     {"王", "思远", ""},
+        {"杨", "炜", "阳痿"},
+        {"杨", "蔚然", "阳痿"},
+        {"欧阳", "伟", "阳痿"}, // the seam of a compound
+                                // name
+        {"马", "璐", "马路"},
+        {"马", "露", "马路"},
+        {"马", "卢", ""}, // other tones
+        {"孙", "梓轩", "孙子"},
+        {"孙", "紫", "孙子"},
+        {"孙", "思远", ""},
+        {"王", "俊凯", "王俊凯"},
+        {"王", "骏楷", "王俊凯"},
+        {"王", "俊开", ""}, // same tones only
+        {"李", "白", "李白"},
+        {"李", "白雪", ""}, // a person is heard in the whole name only
+        {"吴", "知夏", "无知"},
+        {"武", "芝", "无知"},
+        {"李", "浩然", ""},
+        {"王", "思远", ""},
         {"", "知夏", ""},
     };
     for (const auto& c : cases) {

@@ -67,11 +67,13 @@ def rows():
     """The entries, sorted, each (word, reading, rule, kind)."""
     out = {}
 
-    def add(token, rule, kind):
+    def add(token, rule, kind, reading_means_tones):
+        # In bad_words.txt a reading holds a word to its own tones; in judged_words.txt it only
+        # gives the reading where ICU's differs, and the section says the rule.
         word, syls = sounds._parse(token)
         if syls:
             reading = " ".join(_marked(s) for s in syls)
-            rule = "tones"
+            rule = "tones" if reading_means_tones else rule
         else:
             reading = pinyin.marked(word)
         out.setdefault((word, kind), (word, reading, rule, kind))
@@ -79,10 +81,12 @@ def rows():
     bad, surname_words = _tokens("bad_words.txt"), _tokens("surname_words.txt")
     verdicts = judged()
     pinyin.prepare([sounds._parse(t)[0] for t in bad + surname_words + verdicts["any"] + verdicts["tones"]])
-    for t in bad + verdicts["any"]:
-        add(t, "any", "word")
+    for t in bad:
+        add(t, "any", "word", True)
+    for t in verdicts["any"]:
+        add(t, "any", "word", False)
     for t in surname_words + verdicts["tones"]:
-        add(t, "tones", "word")
+        add(t, "tones", "word", True)
     compounds = compound_surnames()
     people = _tokens("famous_people.txt") + _tokens("dictionary_people.txt")
     pinyin.prepare(people)

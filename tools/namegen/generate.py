@@ -106,6 +106,12 @@ def gb2312_level(ch):
     return None
 
 
+def rejected():
+    """Given names a native reader refused on review (chars/rejected_names.txt): left out of
+    every list, whatever the lists and the grammar make."""
+    return set(tokens("rejected_names.txt"))
+
+
 def dated_chars():
     """What marks a name as one of the 1950s to 1970s: its characters
     (dated_chars.txt: 建 国 红 ...) or the whole name (*_dated_names.txt:
@@ -204,7 +210,8 @@ def single_table(pool, first, rows, rng):
 
 
 def single_list(sex, checker, sound):
-    pool = chars(f"{sex}_single.txt")
+    refused = rejected()
+    pool = [c for c in chars(f"{sex}_single.txt") if c not in refused]
     checker.check_list(f"{sex}_single.txt", pool)
     sound.prepare(pool)
     for ch in pool:
@@ -268,7 +275,8 @@ def stutters(name, groups):
 
 def whole_names(sex, checker, sound):
     fn = f"{sex}_whole.txt"
-    whole = tokens(fn)
+    refused = rejected()
+    whole = [n for n in tokens(fn) if n not in refused]
     checker.check_list(fn, whole)
     sound.prepare(whole)
     for name in whole:
@@ -293,8 +301,11 @@ def generated_names(sex, whole, other_pool, checker, sound):
     sound.prepare(names)
     groups = sound_groups()
     whole_set = set(whole)
+    review = rejected()
     kept, refused = [], []
     for name in names:
+        if name in review:
+            continue
         # A name the other sex's lists also make is ambiguous; a curated whole
         # name of this sex is kept all the same.
         if name in whole_set or name in other_pool or stutters(name, groups) or style_problem(name, False):
