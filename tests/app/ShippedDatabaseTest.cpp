@@ -154,13 +154,13 @@ TEST(ShippedDatabaseTest, TheCheckRefusesTheTrapsAndPassesGoodNames) {
         {"黄", "书"},   {"吴", "知夏"}, {"杨", "炜然"}, {"吴", "德华"}, {"孙", "梓轩"}, {"胡", "梓涵"},
         {"马", "梓豪"}, {"朱", "茹"},   {"王", "凌"},   {"高", "婉清"}, {"黄", "君浩"}, {"马", "彤"},
         {"吴", "亦凡"}, {"王", "洪文"}, {"王", "俊凯"}, {"王", "一博"}, {"司马", "昱"}, {"欧阳", "伟"},
-        {"杨", "伟"},   {"王", "俊楷"}, // in the same tones as a well-known name
+        {"杨", "伟"},   {"王", "俊楷"}, {"周", "语桐"}, // in the same tones as a well-known name (周雨彤)
     };
     for (const auto& [family, given] : refused)
         EXPECT_FALSE(refusal(family, given).isEmpty()) << family << given;
     const char* const passed[][2] = {
         {"李", "浩然"}, {"王", "思远"}, {"张", "知夏"},   {"陈", "景行"}, {"刘", "若溪"},
-        {"杨", "思齐"}, {"黄", "嘉树"}, {"欧阳", "知夏"}, {"李", "清欢"}, {"周", "语桐"},
+        {"杨", "思齐"}, {"黄", "嘉树"}, {"欧阳", "知夏"}, {"李", "清欢"}, {"周", "若溪"},
     };
     for (const auto& [family, given] : passed)
         EXPECT_EQ(refusal(family, given).toStdString(), "") << family << given;

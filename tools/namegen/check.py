@@ -207,10 +207,10 @@ def main(argv):
             check.single(table, rows)
         else:
             check.double(table, rows)
-    review = g.rejected()
     for table, rows in loaded.items():
-        for name in sorted(set(rows) & review):
-            errors.append(f"{table}: '{name}' was refused on review (rejected_names.txt)")
+        sex = "female" if table.startswith("female") else "male"
+        for name in sorted(set(rows) & g.rejected(sex)):
+            errors.append(f"{table}: '{name}' was refused on review ({sex}_rejected_names.txt)")
     if "male2" in loaded and "female2" in loaded:
         both = set(loaded["male2"]) & set(loaded["female2"])
         allowed = set(g.tokens("male_whole.txt")) & set(g.tokens("female_whole.txt"))

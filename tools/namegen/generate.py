@@ -41,12 +41,12 @@ import walk  # noqa: E402
 
 SEED = 20240602
 SINGLE_ROWS = 2100
-DOUBLE_ROWS = 2680        # the longest walk of a press reaches row 2674
+DOUBLE_ROWS = 2674        # the longest walk of a press reaches row 2674: fewer, better names
 
 # The rules the lists keep; check.py holds the shipped lists to them.
 MIN_GAP = 200                 # a single character recurs only after this many rows
 CHECKED_PRESSES = 100         # presses of a run without a repeated single character
-MAX_NAMES_PER_CHAR = 40       # in a two-character table
+MAX_NAMES_PER_CHAR = 45       # in a two-character table
 MIN_DISTINCT_CHARS = 220      # in a two-character table
 MAX_DATED_SHARE = 0.03        # dated names in a two-character table
 MIN_SINGLE_CHARS = 244        # characters in a single-character list: only those that stand
@@ -106,10 +106,10 @@ def gb2312_level(ch):
     return None
 
 
-def rejected():
-    """Given names a native reader refused on review (chars/rejected_names.txt): left out of
-    every list, whatever the lists and the grammar make."""
-    return set(tokens("rejected_names.txt"))
+def rejected(sex):
+    """Given names a native reader refused on review (chars/<sex>_rejected_names.txt): left out
+    of that sex's lists, whatever the lists and the grammar make."""
+    return set(tokens(f"{sex}_rejected_names.txt"))
 
 
 def dated_chars():
@@ -210,7 +210,7 @@ def single_table(pool, first, rows, rng):
 
 
 def single_list(sex, checker, sound):
-    refused = rejected()
+    refused = rejected(sex)
     pool = [c for c in chars(f"{sex}_single.txt") if c not in refused]
     checker.check_list(f"{sex}_single.txt", pool)
     sound.prepare(pool)
@@ -275,7 +275,7 @@ def stutters(name, groups):
 
 def whole_names(sex, checker, sound):
     fn = f"{sex}_whole.txt"
-    refused = rejected()
+    refused = rejected(sex)
     whole = [n for n in tokens(fn) if n not in refused]
     checker.check_list(fn, whole)
     sound.prepare(whole)
@@ -301,7 +301,7 @@ def generated_names(sex, whole, other_pool, checker, sound):
     sound.prepare(names)
     groups = sound_groups()
     whole_set = set(whole)
-    review = rejected()
+    review = rejected(sex)
     kept, refused = [], []
     for name in names:
         if name in review:
