@@ -30,6 +30,14 @@ QString Number(int n) {
     return QString::number(n);
 }
 
+// The date y-m-d, the day cut back to the end of a shorter month.
+TDateTime CutToMonth(int y, int m, int d) {
+    TDateTime date = 0.0;
+    while (!Dates::TryEncodeDate(y, m, d, date) && d > 1)
+        --d;
+    return date;
+}
+
 } // namespace
 
 // The menus are filled once per calendar, however often it is shown.
@@ -114,10 +122,7 @@ void TChnCalendar::MonthUpDownClick() {
         ApplyModelState();
         return;
     }
-    TDateTime date = 0.0;
-    while (!Dates::TryEncodeDate(y, m, d, date) && d > 1)
-        --d;
-    SetDateTime(date);
+    SetDateTime(CutToMonth(y, m, d));
 }
 
 void TChnCalendar::YearUpDownClick() {
@@ -146,10 +151,7 @@ void TChnCalendar::StepMonths(int months) {
     m = index % 12 + 1;
     if (index < 0 || y < MinYear || y > MaxYear)
         return;
-    TDateTime date = 0.0;
-    while (!Dates::TryEncodeDate(y, m, d, date) && d > 1)
-        --d;
-    SetDateTime(date);
+    SetDateTime(CutToMonth(y, m, d));
 }
 
 void TChnCalendar::GoToMonthEdge(bool last) {
@@ -157,11 +159,7 @@ void TChnCalendar::GoToMonthEdge(bool last) {
     int m = 0;
     int d = 0;
     Dates::DecodeDate(DateTime(), y, m, d);
-    TDateTime date = 0.0;
-    d = last ? 31 : 1;
-    while (!Dates::TryEncodeDate(y, m, d, date) && d > 1)
-        --d;
-    SetDateTime(date);
+    SetDateTime(CutToMonth(y, m, last ? 31 : 1));
 }
 
 // PageUp/PageDown a month back or on (a year with Shift or Ctrl), Home/End the month's first and
