@@ -131,10 +131,6 @@ int TADOQuery::RecNo() const {
     return query_ && query_->isValid() ? query_->at() : -1;
 }
 
-bool TADOQuery::HasField(const QString& column) const {
-    return query_ && record_.indexOf(column) >= 0;
-}
-
 std::optional<QString> TADOQuery::FieldAsStringAt(int row, const QString& column) {
     const int index = ColumnIndex(column);
     const int here = RecNo();

@@ -62,8 +62,6 @@ public:
 
     // The current row, from 0; -1 when the result has no rows.
     int RecNo() const;
-    // Whether the result has the named column.
-    bool HasField(const QString& column) const;
     // The named column of another row, the cursor staying where it is; none past the last row.
     std::optional<QString> FieldAsStringAt(int row, const QString& column);
 

@@ -21,10 +21,6 @@ const QString kNamesKey = QStringLiteral("names");
 constexpr int kStaleLockMs = 10000;
 constexpr int kLockWaitMs = 3000;
 
-QString Quoted(const QString& path) {
-    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
-}
-
 QString Megabytes(qint64 bytes) {
     return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
 }
@@ -48,7 +44,7 @@ ShortlistFile ReadShortlistFile(const QString& path) {
     if (file.size() > TShortlist::kMaxFileBytes) {
         read.state = ShortlistFile::State::TooLarge;
         read.problem = QStringLiteral("收藏文件 %1 有 %2，超过收藏的上限（%3 个名字或 %4），没有读取")
-                           .arg(Quoted(path), Megabytes(file.size()))
+                           .arg(QuotedPath(path), Megabytes(file.size()))
                            .arg(TShortlist::kMaxNames)
                            .arg(Megabytes(TShortlist::kMaxFileBytes)) +
                        refused;
@@ -57,7 +53,7 @@ ShortlistFile ReadShortlistFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         read.state = ShortlistFile::State::Unreadable;
         read.problem =
-            QStringLiteral("收藏文件 %1 无法打开（%2）").arg(Quoted(path), file.errorString()) + refused;
+            QStringLiteral("收藏文件 %1 无法打开（%2）").arg(QuotedPath(path), file.errorString()) + refused;
         return read;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
@@ -75,7 +71,7 @@ ShortlistFile ReadShortlistFile(const QString& path) {
     if (read.names.size() > TShortlist::kMaxNames) {
         read.state = ShortlistFile::State::TooLarge;
         read.problem = QStringLiteral("收藏文件 %1 有 %2 个名字，超过收藏的上限 %3 个")
-                           .arg(Quoted(path))
+                           .arg(QuotedPath(path))
                            .arg(read.names.size())
                            .arg(TShortlist::kMaxNames) +
                        refused;
@@ -94,9 +90,9 @@ QString MoveAside(const QString& path, bool& moved) {
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     moved = QFile::rename(path, aside);
     return moved ? QStringLiteral("收藏文件 %1 无法读取，已原样另存为 %2，收藏从空白重新开始。")
-                       .arg(Quoted(path), Quoted(aside))
+                       .arg(QuotedPath(path), QuotedPath(aside))
                  : QStringLiteral("收藏文件 %1 无法读取，也无法移到一旁；它保持原样，收藏不会写入它。")
-                       .arg(Quoted(path));
+                       .arg(QuotedPath(path));
 }
 
 // The lock beside the file that every change of every window takes.
@@ -107,7 +103,7 @@ bool LockShortlist(QLockFile& lock, QString& cause) {
     cause = lock.error() == QLockFile::LockFailedError
                 ? QStringLiteral("收藏文件正被另一个窗口使用，请稍后再试。")
                 : QStringLiteral("无法在 %1 建立收藏的锁文件。")
-                      .arg(Quoted(QFileInfo(lock.fileName()).absolutePath()));
+                      .arg(QuotedPath(QFileInfo(lock.fileName()).absolutePath()));
     return false;
 }
 
@@ -141,7 +137,7 @@ void TShortlist::Reload() {
             }
         } else {
             loadError_ =
-                QStringLiteral("收藏文件 %1 无法读取，暂时没有移到一旁：").arg(Quoted(path_)) + cause;
+                QStringLiteral("收藏文件 %1 无法读取，暂时没有移到一旁：").arg(QuotedPath(path_)) + cause;
         }
     }
     if (file.state == ShortlistFile::State::TooLarge || file.state == ShortlistFile::State::Unreadable)
@@ -163,7 +159,7 @@ bool TShortlist::Apply(Change change, const QStringList& names, QString& error) 
                                  : QStringLiteral("收藏没有改动：");
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        error = notSaved + QStringLiteral("无法创建文件夹 %1。").arg(Quoted(folder));
+        error = notSaved + QStringLiteral("无法创建文件夹 %1。").arg(QuotedPath(folder));
         return false;
     }
     QLockFile lock(LockPath(path_));

@@ -5,11 +5,11 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
-namespace {
-
-QString Quoted(const QString& text) {
-    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(text));
+QString QuotedPath(const QString& path) {
+    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
 }
+
+namespace {
 
 // Why a write stopped short. A full disk is the usual reason and the system rarely says so on
 // a short write, so it is asked directly.
@@ -20,8 +20,11 @@ QString ShortWriteCause(const QString& path, qint64 wanted, qint64 written, cons
             .arg(wanted)
             .arg(storage.bytesAvailable());
     if (written >= 0)
-        return QStringLiteral("%1 只写入了 %2 字节中的 %3 字节").arg(Quoted(path)).arg(wanted).arg(written);
-    return QStringLiteral("无法写入 %1（%2）").arg(Quoted(path), systemText);
+        return QStringLiteral("%1 只写入了 %2 字节中的 %3 字节")
+            .arg(QuotedPath(path))
+            .arg(wanted)
+            .arg(written);
+    return QStringLiteral("无法写入 %1（%2）").arg(QuotedPath(path), systemText);
 }
 
 } // namespace
@@ -29,12 +32,12 @@ QString ShortWriteCause(const QString& path, qint64 wanted, qint64 written, cons
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& cause) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        cause = QStringLiteral("文件夹 %1 不存在").arg(Quoted(folder));
+        cause = QStringLiteral("文件夹 %1 不存在").arg(QuotedPath(folder));
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        cause = QStringLiteral("无法创建 %1（%2）").arg(Quoted(path), file.errorString());
+        cause = QStringLiteral("无法创建 %1（%2）").arg(QuotedPath(path), file.errorString());
         return false;
     }
     // A short write is not an error to QSaveFile: commit() would put the cut-off file in place.

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+// A path as the program's messages quote it: “/home/…/shortlist.json”.
+QString QuotedPath(const QString& path);
+
 // Writes `bytes` to `path` in a folder that exists. False, with `cause` set to a short Chinese
 // sentence naming why (no such folder, the disk is full, the system's own words otherwise), when
 // anything short of the whole file landed.

@@ -6,6 +6,7 @@
 #include "app/NameStore.h"
 #include "app/Random.h"
 #include "platform/ListView.h"
+#include "support/FileContents.h"
 #include "support/NameDatabaseFixture.h"
 
 #include <QDir>
@@ -212,10 +213,8 @@ TEST_F(NameGeneratorTest, ARefusedNameShowsTheNextRowThatPasses) {
 TEST_F(NameGeneratorTest, DatabaseErrorsNameWhatFailedAndLeaveTheListAsFarAsItGot) {
     QTemporaryDir dir;
     const QString junkPath = dir.filePath(QStringLiteral("norvide.dat"));
-    QFile junk(junkPath);
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("this is not a database, just some text that is long enough to be read");
-    junk.close();
+    ASSERT_TRUE(
+        WriteFileContents(junkPath, "this is not a database, just some text that is long enough to be read"));
     NameDatabaseFixture absent(FourTables(10, 10));
     NameDatabaseFixture onlyMale1({{QStringLiteral("male1"), QStringLiteral("danm"), 10}});
     NameDatabaseFixture noColumn({{QStringLiteral("male2"), QString(), 0}});

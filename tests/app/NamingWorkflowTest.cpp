@@ -13,6 +13,7 @@
 #include "platform/FlatEdit.h"
 #include "platform/FlatGroupBox.h"
 #include "platform/ListView.h"
+#include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestHooks.h"
 
@@ -130,10 +131,7 @@ TEST(NameListExport, NoFieldIsReadAsAFormulaOrSplitsARow) {
 TEST(NameListExport, AWriteThatStopsShortLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("names.csv"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("name,pinyin\n");
-    old.close();
+    ASSERT_TRUE(WriteFileContents(path, "name,pinyin\n"));
     const QStringList names(2000, QStringLiteral("欧阳思远"));
     QString error;
     bool written = true;
@@ -143,8 +141,7 @@ TEST(NameListExport, AWriteThatStopsShortLeavesTheOldFile) {
     }
     EXPECT_FALSE(written);
     EXPECT_TRUE(error.contains(QStringLiteral("没有导出"))) << error.toStdString();
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("name,pinyin\n"));
+    EXPECT_EQ(FileContents(path), QByteArray("name,pinyin\n"));
 }
 
 TEST(ReadingsInTheList, CopyAndExportFromTheList) {

@@ -12,6 +12,7 @@
 #include "platform/FlatComboBox.h"
 #include "platform/FlatEdit.h"
 #include "platform/ListView.h"
+#include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestHooks.h"
 
@@ -30,15 +31,8 @@
 
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void WriteContents(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(WriteFileContents(path, bytes)) << path.toStdString();
 }
 
 QByteArray ShortlistJson(int names) {
@@ -113,7 +107,7 @@ TEST(Shortlist, KeysItDoesNotKnowAreWrittenBack) {
     TShortlist list(path);
     QString error;
     ASSERT_TRUE(list.Add(QStringLiteral("王润毅"), error)) << error.toStdString();
-    const QJsonObject saved = QJsonDocument::fromJson(Contents(path)).object();
+    const QJsonObject saved = QJsonDocument::fromJson(FileContents(path)).object();
     EXPECT_EQ(saved.value(QStringLiteral("notes")).toObject().value(QStringLiteral("王思远")).toString(),
               QStringLiteral("奶奶喜欢"));
     EXPECT_EQ(saved.value(QStringLiteral("version")).toInt(), 3);
@@ -132,7 +126,7 @@ TEST(Shortlist, ADamagedFileIsKeptAsideAndANewListBegins) {
         EXPECT_TRUE(list.LoadError().contains(QStringLiteral("另存为"))) << list.LoadError().toStdString();
         const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("shortlist.json.damaged-*")});
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_EQ(Contents(dir.filePath(aside.first())), damaged) << "kept whole";
+        EXPECT_EQ(FileContents(dir.filePath(aside.first())), damaged) << "kept whole";
         QFile::remove(dir.filePath(aside.first()));
         QString error;
         EXPECT_TRUE(list.Add(QStringLiteral("李一凡"), error));
@@ -156,7 +150,7 @@ TEST(Shortlist, AnOversizedFileIsRefusedAndLeftAsItIs) {
         QString error;
         EXPECT_FALSE(list.Add(QStringLiteral("李一凡"), error));
         EXPECT_TRUE(error.contains(QStringLiteral("没有加入收藏"))) << error.toStdString();
-        EXPECT_EQ(Contents(path), big);
+        EXPECT_EQ(FileContents(path), big);
         EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
     }
     // A full list is read, and says so when one more name would not fit.
@@ -176,7 +170,7 @@ TEST(Shortlist, AWriteThatStopsShortLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("shortlist.json"));
     WriteContents(path, ShortlistJson(1000));
-    const QByteArray before = Contents(path);
+    const QByteArray before = FileContents(path);
     TShortlist list(path);
     QString error;
     bool added = true;
@@ -187,7 +181,7 @@ TEST(Shortlist, AWriteThatStopsShortLeavesTheOldFile) {
     EXPECT_FALSE(added);
     EXPECT_TRUE(error.contains(QStringLiteral("没有加入收藏"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("保持不变"))) << error.toStdString();
-    EXPECT_EQ(Contents(path), before);
+    EXPECT_EQ(FileContents(path), before);
     EXPECT_EQ(list.Names().size(), 1000);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("shortlist.json")})
         << "no partial file left behind";

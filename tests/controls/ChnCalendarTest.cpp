@@ -205,9 +205,10 @@ TEST_F(ChnCalendarTest, ArrowKeysStopAtTheMonthsEdges) {
     }
 }
 
-// PageUp/PageDown step months (years with Shift or Ctrl), Home/End reach the month's edges, the
-// wheel steps a month a notch, Enter and Space pick the chosen day; none passes the years 1 to
-// 2100. The grid takes the keys as soon as the calendar shows.
+// PageUp/PageDown step a month (a year with Shift or Ctrl), Home/End go to the first and last
+// day of the month, the wheel steps a month a notch, Enter and Space pick the chosen day; a step
+// past December 2100 or before January of the year 1 changes nothing. The grid has the focus
+// from the first showing, so the keys work without a click.
 TEST_F(ChnCalendarTest, PageKeysHomeEndWheelAndEnterMoveAndPick) {
     EXPECT_EQ(calendar_->focusWidget(), static_cast<QWidget*>(grid_));
     const struct {
