@@ -72,6 +72,9 @@ QString TFullNameCheck::Refusal(const QString& familyName, const Reading& family
         return {};
     if (people_.contains(familyName + givenName))
         return familyName + givenName;
+    // The given name opening on the family name's own syllable stutters (朱珠, 杨洋, 欧阳阳).
+    if (!family.isEmpty() && !given.isEmpty() && family.back().letters == given.front().letters)
+        return QStringLiteral("叠音");
     const Reading whole = family + given;
     if (const Entry* e = Match(whole, true))
         return e->word;

@@ -8,8 +8,9 @@
 // judged by reading when the lists were built; so are the readings of the given names (table
 // `readings`: name, pinyin), which the check compares and the tooltips show. A word is matched in any tone
 // (rule "any") or in its own tones (rule "tones"), where a syllable written without a tone matches any tone.
-// The check looks at the whole full name and at every stretch of two or three syllables that holds both the
-// end of the family name and the start of the given name.
+// The check looks at the whole full name and at every stretch of two or three syllables that
+// holds both the end of the family name and the start of the given name; and a given name that
+// opens on the family name's own syllable (朱珠, 杨洋) stutters, in any tone.
 
 #include "app/NameReading.h"
 

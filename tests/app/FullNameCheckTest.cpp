@@ -57,6 +57,9 @@ TEST(FullNameCheck, RefusesByRuleAcrossTheSeamAndPeopleOnlyWhole) {
         {"武", "芝", "无知"},
         {"李", "浩然", ""},
         {"王", "思远", ""},
+        {"朱", "珠", "叠音"},
+        {"陈", "晨曦", "叠音"}, // a stutter
+        {"欧阳", "洋", "叠音"},
         {"", "知夏", ""},
     };
     for (const auto& c : cases) {

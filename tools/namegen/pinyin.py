@@ -80,7 +80,12 @@ def family_marked(family):
 
 
 def syllable(s):
-    """('yue', 4) for 'yuè'; tone 0 for a syllable without a tone mark."""
+    """('yue', 4) for 'yuè' or 'yue4'; tone 0 for a syllable without a tone mark (or with 0 or 5,
+    the numbered form of a light syllable). 'v' stands for 'ü' in the numbered form."""
+    s = s.strip()
+    if s and s[-1] in "012345":
+        letters = s[:-1].lower().replace("v", "ü").replace("u:", "ü")
+        return unicodedata.normalize("NFC", letters), int(s[-1]) % 5
     tone = 0
     letters = []
     for c in unicodedata.normalize("NFD", s.strip().lower()):
