@@ -20,6 +20,7 @@ void THanziBase::SetPath(const QString& path) {
     connection_.SetConnectionString(path);
     known_.clear();
     common_.reset();
+    unfit_.reset();
 }
 
 QSqlDatabase THanziBase::Database() {
@@ -36,36 +37,72 @@ namespace {
 
 } // namespace
 
+namespace {
+
+constexpr const char* kColumns =
+    "char, strokes, kangxi, radical, pinyin, readings, tgh, traditional, wuxing, "
+    "wuxing_rule, sex, meaning, gloss";
+
+THanziInfo InfoOf(const QSqlQuery& row) {
+    THanziInfo info;
+    info.character = row.value(0).toString();
+    info.strokes = row.value(1).toInt();
+    info.kangxiStrokes = row.value(2).toInt();
+    info.radical = row.value(3).toString();
+    info.pinyin = row.value(4).toString();
+    info.readings = row.value(5).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    info.standardNumber = row.value(6).toInt();
+    info.traditional = row.value(7).toString();
+    info.element = row.value(8).toString();
+    info.elementRule = row.value(9).toString();
+    info.sex = row.value(10).toString();
+    info.meaning = row.value(11).toString();
+    info.gloss = row.value(12).toString();
+    return info;
+}
+
+} // namespace
+
 std::optional<THanziInfo> THanziBase::Lookup(const QString& character) {
     const auto cached = known_.constFind(character);
     if (cached != known_.constEnd())
         return *cached;
     QSqlQuery query(Database());
-    query.prepare(
-        QStringLiteral("select strokes, kangxi, radical, pinyin, readings, tgh, traditional, wuxing, "
-                       "wuxing_rule, sex, meaning, gloss from hanzi where char = ?"));
+    query.prepare(QStringLiteral("select %1 from hanzi where char = ?").arg(QLatin1String(kColumns)));
     query.addBindValue(character);
     if (!query.exec())
         Damaged(Path(), query);
     std::optional<THanziInfo> info;
-    if (query.next()) {
-        info = THanziInfo{};
-        info->character = character;
-        info->strokes = query.value(0).toInt();
-        info->kangxiStrokes = query.value(1).toInt();
-        info->radical = query.value(2).toString();
-        info->pinyin = query.value(3).toString();
-        info->readings = query.value(4).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        info->standardNumber = query.value(5).toInt();
-        info->traditional = query.value(6).toString();
-        info->element = query.value(7).toString();
-        info->elementRule = query.value(8).toString();
-        info->sex = query.value(9).toString();
-        info->meaning = query.value(10).toString();
-        info->gloss = query.value(11).toString();
-    }
+    if (query.next())
+        info = InfoOf(query);
     known_.insert(character, info);
     return info;
+}
+
+std::vector<THanziInfo> THanziBase::NameCharacters() {
+    QSqlQuery query(Database());
+    if (!query.exec(QStringLiteral("select %1 from hanzi where meaning <> '' order by tgh = 0, tgh")
+                        .arg(QLatin1String(kColumns))))
+        Damaged(Path(), query);
+    std::vector<THanziInfo> characters;
+    while (query.next()) {
+        characters.push_back(InfoOf(query));
+        known_.insert(characters.back().character, characters.back());
+    }
+    return characters;
+}
+
+QString THanziBase::UnfitReason(const QString& character) {
+    if (!unfit_) {
+        QSqlQuery query(Database());
+        if (!query.exec(QStringLiteral("select char, reason from unfit")))
+            Damaged(Path(), query);
+        QHash<QString, QString> reasons;
+        while (query.next())
+            reasons.insert(query.value(0).toString(), query.value(1).toString());
+        unfit_ = std::move(reasons);
+    }
+    return unfit_->value(character);
 }
 
 bool THanziBase::IsCommonName(const QString& given, const QString& sex) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 struct THanziInfo {
     QString character;
@@ -43,6 +44,11 @@ public:
     std::optional<THanziInfo> Lookup(const QString& character);
     // Whether `given` is among the commonest given names for `sex` (男 or 女; any other, both).
     bool IsCommonName(const QString& given, const QString& sex);
+    // Why a character's sense keeps it out of a given name ("字义为死亡"), or empty.
+    QString UnfitReason(const QString& character);
+    // The characters we wrote a meaning for, as the name lists use them, in the order of the
+    // 2013 list (the commonest first).
+    std::vector<THanziInfo> NameCharacters();
 
 private:
     QSqlDatabase Database();
@@ -50,4 +56,5 @@ private:
     TADOConnection connection_;
     QHash<QString, std::optional<THanziInfo>> known_;
     std::optional<QSet<QString>> common_; // "given\tsex"
+    std::optional<QHash<QString, QString>> unfit_;
 };

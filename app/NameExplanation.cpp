@@ -1,5 +1,6 @@
 #include "app/NameExplanation.h"
 
+#include "app/ChartNeed.h"
 #include "app/FullNameCheck.h"
 #include "app/NamePinyin.h"
 #include "app/NameReading.h"
@@ -7,26 +8,6 @@
 #include <QSet>
 
 namespace {
-
-constexpr std::array<const char*, 5> kElements{"木", "火", "土", "金", "水"};
-
-// The initial of a toneless syllable (y and w count as initials: 杨艺 is as hard to say as
-// 李玲), and the rest, its final.
-QString InitialOf(const QString& letters) {
-    static const QStringList kInitials{
-        QStringLiteral("zh"), QStringLiteral("ch"), QStringLiteral("sh"), QStringLiteral("b"),
-        QStringLiteral("p"),  QStringLiteral("m"),  QStringLiteral("f"),  QStringLiteral("d"),
-        QStringLiteral("t"),  QStringLiteral("n"),  QStringLiteral("l"),  QStringLiteral("g"),
-        QStringLiteral("k"),  QStringLiteral("h"),  QStringLiteral("j"),  QStringLiteral("q"),
-        QStringLiteral("x"),  QStringLiteral("r"),  QStringLiteral("z"),  QStringLiteral("c"),
-        QStringLiteral("s"),  QStringLiteral("y"),  QStringLiteral("w"),
-    };
-    for (const QString& initial : kInitials) {
-        if (letters.startsWith(initial))
-            return initial;
-    }
-    return QString();
-}
 
 // Notes on what makes a name hard to say: every syllable in one tone, or with one initial, or one
 // final.
@@ -54,29 +35,19 @@ QStringList SoundNotes(const Reading& reading) {
 // What the given name's elements bring to a chart that lacks some (or, lacking none, to its
 // weakest).
 QString ChartNote(const QString& elements, const std::array<int, 5>& chart) {
-    QString missing, weakest;
-    int least = chart[0];
-    for (int count : chart)
-        least = std::min(least, count);
-    for (std::size_t e = 0; e < chart.size(); ++e) {
-        const QString element = QString::fromUtf8(kElements[e]);
-        if (chart[e] == 0)
-            missing += element;
-        if (chart[e] == least)
-            weakest += element;
-    }
+    const TChartNeed need = ChartNeed(chart);
     QString brought;
-    for (const QChar element : missing.isEmpty() ? weakest : missing) {
+    for (const QChar element : need.elements) {
         if (elements.contains(element))
             brought += element;
     }
-    if (missing.isEmpty()) {
-        const QString head = QStringLiteral("八字五行俱全，最弱为%1").arg(weakest);
-        return brought.isEmpty() ? head + QStringLiteral("；名字未带%1").arg(weakest)
+    if (!need.lacking) {
+        const QString head = QStringLiteral("八字五行俱全，最弱为%1").arg(need.elements);
+        return brought.isEmpty() ? head + QStringLiteral("；名字未带%1").arg(need.elements)
                                  : head + QStringLiteral("；名字带%1，可补其弱").arg(brought);
     }
-    const QString head = QStringLiteral("八字五行缺%1").arg(missing);
-    return brought.isEmpty() ? head + QStringLiteral("；名字未补%1").arg(missing)
+    const QString head = QStringLiteral("八字五行缺%1").arg(need.elements);
+    return brought.isEmpty() ? head + QStringLiteral("；名字未补%1").arg(need.elements)
                              : head + QStringLiteral("；名字带%1，补其所缺").arg(brought);
 }
 

@@ -81,3 +81,19 @@ QString ToneFreeKey(const Reading& reading, qsizetype from, qsizetype count) {
         letters << reading[i].letters;
     return letters.join(QLatin1Char(' '));
 }
+
+QString InitialOf(const QString& letters) {
+    static const QStringList kInitials{
+        QStringLiteral("zh"), QStringLiteral("ch"), QStringLiteral("sh"), QStringLiteral("b"),
+        QStringLiteral("p"),  QStringLiteral("m"),  QStringLiteral("f"),  QStringLiteral("d"),
+        QStringLiteral("t"),  QStringLiteral("n"),  QStringLiteral("l"),  QStringLiteral("g"),
+        QStringLiteral("k"),  QStringLiteral("h"),  QStringLiteral("j"),  QStringLiteral("q"),
+        QStringLiteral("x"),  QStringLiteral("r"),  QStringLiteral("z"),  QStringLiteral("c"),
+        QStringLiteral("s"),  QStringLiteral("y"),  QStringLiteral("w"),
+    };
+    for (const QString& initial : kInitials) {
+        if (letters.startsWith(initial))
+            return initial;
+    }
+    return QString();
+}

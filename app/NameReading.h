@@ -20,3 +20,7 @@ Reading ParseReading(const QString& marked);
 // The letters of `count` syllables from `from`, without tones, apart by spaces: the key under
 // which words that sound alike in any tone meet.
 QString ToneFreeKey(const Reading& reading, qsizetype from, qsizetype count);
+
+// The initial of a toneless syllable ("zh" of "zhang"; y and w count as initials, since 杨艺 is as
+// hard to say as 李玲), empty for none; the rest of the letters are its final.
+QString InitialOf(const QString& letters);

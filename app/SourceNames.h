@@ -5,31 +5,19 @@
 // start button's names do. A one-character given name (二字) is the first character of such a
 // name when it stands alone as a name (the program's single-character list for the sex).
 
-#include "app/PoetryBase.h"
+#include "app/PressList.h"
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QSqlDatabase;
 class TFullNameCheck;
 
-struct TShownSourceName {
-    QString fullName;
-    QString reading; // of the full name, in pinyin
-    TSource source;
-};
-
-// Where the presses of one list stopped, per kind, sex and length.
-class TSourceCursor {
-public:
-    qsizetype& At(const QString& kind, const QString& sex, const QString& length) {
-        return next_[kind + QLatin1Char('\t') + sex + QLatin1Char('\t') + length];
-    }
-
-private:
-    QHash<QString, qsizetype> next_;
-};
+// The given names of the name database's table for a sex (男 or 女) and length, each once, in the
+// table's order. None for another sex or a database without the table.
+QStringList TableNames(QSqlDatabase db, const QString& sex, bool twoCharacters);
 
 // The characters of the name database's single-character table for a sex (男 or 女): those that
 // stand alone as a name. None for another sex or a database without the table.
@@ -38,9 +26,8 @@ QSet<QString> SingleCharacters(QSqlDatabase db, const QString& sex);
 // Up to 77 names of `kind` ("唐诗", "宋词" or "成语") for the family name, sex and length as the
 // window holds them (三字: two-character given names; anything else: one character). Nothing for
 // a sex other than 男 or 女. `singleCharacters` are the characters that stand alone as a name for
-// that sex. Throws EDatabaseError when the corpus cannot be read.
-std::vector<TShownSourceName> SuggestSourceNames(const QString& kind, const QString& familyName,
-                                                 const QString& sex, const QString& length,
-                                                 TPoetryBase& poetry, const TFullNameCheck& check,
-                                                 const QSet<QString>& singleCharacters,
-                                                 TSourceCursor& cursor);
+// that sex. Each name's note is its source. Throws EDatabaseError when the corpus cannot be read.
+std::vector<TSuggestion> SuggestSourceNames(const QString& kind, const QString& familyName,
+                                            const QString& sex, const QString& length, TPoetryBase& poetry,
+                                            const TFullNameCheck& check,
+                                            const QSet<QString>& singleCharacters, TPressCursor& cursor);

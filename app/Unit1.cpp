@@ -3,6 +3,10 @@
 #include "app/AcrosticWindow.h"
 #include "app/AppIcon.h"
 #include "app/BabyDaysWindow.h"
+#include "app/CuratedNames.h"
+#include "app/ElementNames.h"
+#include "app/FictionWindow.h"
+#include "app/FixedCharacterDialog.h"
 #include "app/NameCardWindow.h"
 #include "app/NameGenerator.h"
 #include "app/NameListExport.h"
@@ -11,6 +15,7 @@
 #include "app/Shortlist.h"
 #include "app/ShortlistWindow.h"
 #include "app/SourceNames.h"
+#include "app/WholeFile.h"
 #include "calendar/BirthChart.h"
 #include "controls/ChnCalendarPicker.h"
 #include "platform/Colors.h"
@@ -24,15 +29,16 @@
 #include "platform/Shell.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QUrl>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -262,18 +268,11 @@ void TForm1::FormCreate() {
     ADOConnection1->SetConnectionString(QDir(exeDir).filePath(QStringLiteral("config/norvide.dat")));
     HanziBase.SetPath(QDir(exeDir).filePath(QStringLiteral("config/hanzi.dat")));
     PoetryBase.SetPath(QDir(exeDir).filePath(QStringLiteral("config/poetry.dat")));
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    RunGuarded(this, [this] { FormClose(); });
-    event->accept(); // closing the main window still ends the program
-}
-
-void TForm1::FormClose() {
-    OpenHomePage();
+    GuidePath = QDir(exeDir).filePath(QStringLiteral("guide/index.html"));
 }
 
 void TForm1::FlatButton1Click() {
+    ListedFamily = FlatEdit1->Text();
     ShowReadings(SuggestNames(FlatEdit1->Text(), FlatComboBox1->Text(), FlatComboBox2->Text(), *ADOQuery1,
                               NameCheck, ListView1->Items()));
 }
@@ -400,7 +399,7 @@ void TForm1::ExplainNameAt(QPoint viewportPos) {
         return;
     }
     const QStringList characters = NameCharacters(cell->text());
-    const int familyLength = CharacterCount(FlatEdit1->Text());
+    const int familyLength = CharacterCount(ListedFamily);
     ShowNameCard(characters.mid(0, familyLength).join(QString()),
                  characters.mid(familyLength).join(QString()));
 }
@@ -461,12 +460,12 @@ void TForm1::ExportNames() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteNamesCsv(path, names, CharacterCount(FlatEdit1->Text()), error))
+    if (!WriteNamesCsv(path, names, CharacterCount(ListedFamily), error))
         throw std::runtime_error(error.toStdString());
 }
 
 void TForm1::ShowReadings(const std::vector<std::vector<QString>>& readings) {
-    const int familyLength = CharacterCount(FlatEdit1->Text());
+    const int familyLength = CharacterCount(ListedFamily);
     for (int r = 0; r < ListView1->rowCount() && r < static_cast<int>(readings.size()); ++r) {
         for (int c = 0; c < ListView1->columnCount() && c < static_cast<int>(readings[r].size()); ++c) {
             QTableWidgetItem* cell = ListView1->item(r, c);
@@ -530,9 +529,14 @@ void TForm1::UpdateBirthChart() {
 void TForm1::ShowSourceNames(const QString& kind) {
     const QString sex = FlatComboBox1->Text();
     NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
-    const std::vector<TShownSourceName> names =
-        SuggestSourceNames(kind, FlatEdit1->Text(), sex, FlatComboBox2->Text(), PoetryBase, NameCheck,
-                           SingleCharacters(ADOConnection1->Database(), sex), SourceCursor);
+    ShowSuggestions(SuggestSourceNames(kind, FlatEdit1->Text(), sex, FlatComboBox2->Text(), PoetryBase,
+                                       NameCheck, SingleCharacters(ADOConnection1->Database(), sex),
+                                       PressCursor),
+                    true);
+}
+
+void TForm1::ShowSuggestions(const std::vector<TSuggestion>& names, bool withMeanings) {
+    ListedFamily = names.empty() ? QString() : names.front().fullName.chopped(names.front().given.size());
     TListItems items = ListView1->Items();
     items.Clear();
     TListSink sink(items);
@@ -541,27 +545,33 @@ void TForm1::ShowSourceNames(const QString& kind) {
             sink.AddRow();
         sink.AddName(names[i].fullName, names[i].reading);
     }
-    const int familyLength = CharacterCount(FlatEdit1->Text());
     for (std::size_t i = 0; i < names.size(); ++i) {
+        const TSuggestion& n = names[i];
         QTableWidgetItem* cell =
             ListView1->item(static_cast<int>(i) / kListColumns, static_cast<int>(i) % kListColumns);
         if (cell)
-            cell->setToolTip(
-                names[i].fullName + QLatin1Char(' ') + names[i].reading +
-                MeaningLines(NameCharacters(names[i].fullName).mid(familyLength).join(QString())) +
-                QLatin1Char('\n') + names[i].source.Text());
+            cell->setToolTip(n.fullName + QLatin1Char(' ') + n.reading +
+                             (withMeanings ? MeaningLines(n.given) : QString()) +
+                             (n.note.isEmpty() ? QString() : QLatin1Char('\n') + n.note));
     }
 }
 
-void TForm1::OpenHomePage() {
-    ShellOpenUrl(this, QString::fromLatin1(HomePageUrl));
-}
-
+// 小名起名: nicknames for the sex, shown alone, since a nickname is called without the family
+// name; a two-character one is still checked with it, for the times it is.
 void TForm1::FlatButton2Click() {
-    OpenHomePage();
+    const QString sex = FlatComboBox1->Text();
+    NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
+    ShowSuggestions(TakePress(Nicknames(ADOConnection1->Database(), sex), FlatEdit1->Text(), NameCheck,
+                              PressCursor.At(QStringLiteral("小名"), sex, QString()), false),
+                    false);
 }
+// 叠字起名: full names whose given name is one character doubled.
 void TForm1::FlatButton3Click() {
-    OpenHomePage();
+    const QString sex = FlatComboBox1->Text();
+    NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
+    ShowSuggestions(TakePress(DoubledNames(ADOConnection1->Database(), sex), FlatEdit1->Text(), NameCheck,
+                              PressCursor.At(QStringLiteral("叠字"), sex, QString())),
+                    false);
 }
 // The poetry and idiom buttons fill the list as the start button does, from their own names.
 void TForm1::FlatButton4Click() {
@@ -573,8 +583,13 @@ void TForm1::FlatButton5Click() {
 void TForm1::FlatButton6Click() {
     ShowSourceNames(QStringLiteral("成语"));
 }
+// 起名知识: the program's own guide, installed beside it, in the default browser.
 void TForm1::N2Click() {
-    OpenHomePage();
+    if (!QFileInfo::exists(GuidePath))
+        throw std::runtime_error(QStringLiteral("找不到起名知识的页面 %1，请重新安装 Tolvane。")
+                                     .arg(QuotedPath(GuidePath))
+                                     .toStdString());
+    ShellOpenUrl(this, QUrl::fromLocalFile(GuidePath).toString());
 }
 // 育儿知识: the baby's own days, for the birth date in the picker.
 void TForm1::N3Click() {
@@ -595,18 +610,66 @@ void TForm1::N4Click() {
     const QList<QTableWidgetItem*> selected = ListView1->selectedItems();
     QString name = selected.isEmpty() ? AcrosticWindow->NameField()->text() : selected.first()->text();
     if (!selected.isEmpty())
-        name = NameCharacters(name).mid(CharacterCount(FlatEdit1->Text())).join(QString());
+        name = NameCharacters(name).mid(CharacterCount(ListedFamily)).join(QString());
     AcrosticWindow->Compose(name);
     AcrosticWindow->show();
     AcrosticWindow->raise();
     AcrosticWindow->activateWindow();
 }
+// 定字起名: asks for the character, then fills the list with names that hold it.
 void TForm1::N5Click() {
-    OpenHomePage();
+    if (!FixedCharacterDialog) {
+        FixedCharacterDialog = new TFixedCharacterDialog(HanziBase, this);
+        FixedCharacterDialog->OnChosen = [this](const QString& character, TCharacterPlace place) {
+            ShowFixedCharacterNames(character, place);
+        };
+    }
+    FixedCharacterDialog->Problem()->clear();
+    FixedCharacterDialog->show();
+    FixedCharacterDialog->raise();
+    FixedCharacterDialog->activateWindow();
+    FixedCharacterDialog->CharacterField()->setFocus();
+    FixedCharacterDialog->CharacterField()->selectAll();
 }
+
+void TForm1::ShowFixedCharacterNames(const QString& character, TCharacterPlace place) {
+    const QString sex = FlatComboBox1->Text();
+    NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
+    const std::vector<TCandidate> candidates = FixedCharacterNames(
+        character, place, sex, TableNames(ADOConnection1->Database(), sex, true), PoetryBase, HanziBase);
+    ShowSuggestions(
+        TakePress(candidates, FlatEdit1->Text(), NameCheck,
+                  PressCursor.At(QStringLiteral("定字") + character + PlaceName(place), sex, QString())),
+        true);
+}
+
+// 五行起名: names whose characters bring what the birth chart lacks.
 void TForm1::N6Click() {
-    OpenHomePage();
+    const std::optional<std::array<int, 5>> chart = ChartElements();
+    if (!chart)
+        throw std::runtime_error("请先在“宝宝生日”里选好生日和时辰，五行起名按生辰八字来选字。");
+    const QString sex = FlatComboBox1->Text();
+    const QString length = FlatComboBox2->Text();
+    NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
+    const std::vector<TCandidate> candidates = ElementNames(
+        *chart, TableNames(ADOConnection1->Database(), sex, length == QStringLiteral("三字")), HanziBase);
+    ShowSuggestions(
+        TakePress(candidates, FlatEdit1->Text(), NameCheck,
+                  PressCursor.At(QStringLiteral("五行") + ChartNeed(*chart).elements, sex, length)),
+        true);
 }
+// 小说姓名生成器: its own window, which makes a first batch when it opens.
 void TForm1::N7Click() {
-    OpenHomePage();
+    if (!FictionWindow) {
+        FictionWindow = new TFictionWindow(
+            [this](const TFictionRequest& request, std::mt19937& random) {
+                NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
+                return FictionFullNames(request, ADOConnection1->Database(), PoetryBase, NameCheck, random);
+            },
+            this);
+        FictionWindow->Generate();
+    }
+    FictionWindow->show();
+    FictionWindow->raise();
+    FictionWindow->activateWindow();
 }

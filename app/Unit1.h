@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the baby's family name, sex, name length, birth date and hour, the start
-// button that fills the list with suggested names, and the links to the maker's web page.
+// button that fills the list with suggested names, the other naming buttons and menu entries,
+// and the windows they open.
 
+#include "app/FixedCharacter.h"
 #include "app/FullNameCheck.h"
 #include "app/HanziBase.h"
 #include "app/PoetryBase.h"
@@ -29,10 +31,9 @@ class TImageList;
 class TListView;
 class TAcrosticWindow;
 class TBabyDaysWindow;
+class TFixedCharacterDialog;
+class TFictionWindow;
 class TNameCardWindow;
-
-// The maker's page that every link of the window opens.
-inline constexpr const char* HomePageUrl = "https://tolvane.example/naming/?from=desktop";
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -88,11 +89,22 @@ public:
     // The poetry and idiom corpus (config/poetry.dat), opened on first use; where each list of
     // the poetry and idiom buttons stopped; the acrostic window.
     TPoetryBase PoetryBase;
-    TSourceCursor SourceCursor;
+    TPressCursor PressCursor;
     TAcrosticWindow* AcrosticWindow = nullptr;
     TBabyDaysWindow* BabyDaysWindow = nullptr;
+    TFixedCharacterDialog* FixedCharacterDialog = nullptr;
+    TFictionWindow* FictionWindow = nullptr;
+    // The guide of 起名知识, guide/index.html beside the program.
+    QString GuidePath;
+    // Fills the list with the next names of 定字起名 for the character and its place.
+    void ShowFixedCharacterNames(const QString& character, TCharacterPlace place);
     // Fills the list with the next names of 唐诗, 宋词 or 成语 for the window's fields.
     void ShowSourceNames(const QString& kind);
+    // Fills the list with a press of a naming button; each tooltip reads the name and adds the
+    // meanings of the given name's characters (when asked) and the suggestion's note.
+    void ShowSuggestions(const std::vector<TSuggestion>& names, bool withMeanings);
+    // The family name the list's names begin with: the one of their press (none for nicknames).
+    QString ListedFamily;
     // The character knowledge base (config/hanzi.dat), opened on first use, and the name card.
     THanziBase HanziBase;
     TNameCardWindow* NameCardWindow = nullptr;
@@ -130,7 +142,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
-    void FormClose();
     void FlatButton1Click();
     void FlatButton2Click();
     void FlatButton3Click();
@@ -144,11 +155,7 @@ public:
     void N6Click();
     void N7Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void CreateComponents();
     void CreateMenu();
-    void OpenHomePage();
 };

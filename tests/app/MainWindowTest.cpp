@@ -1,6 +1,9 @@
 // The main window as it starts, its links, and the start button through the window.
 
 #include "app/BabyDaysWindow.h"
+#include "app/FictionWindow.h"
+#include "app/FixedCharacterDialog.h"
+#include "app/NamePinyin.h"
 #include "app/NameStore.h"
 #include "app/Random.h"
 #include "app/Unit1.h"
@@ -17,14 +20,17 @@
 #include "support/NameDatabaseFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -132,27 +138,69 @@ TEST_F(MainWindowTest, MenuTreeInOrder) {
                                      "小说姓名生成器"}));
 }
 
-TEST_F(MainWindowTest, EachLinkOpensTheHomePageOnce) {
-    const QString home = QString::fromLatin1(HomePageUrl);
-    for (TFlatButton* b : {form_->FlatButton2, form_->FlatButton3}) {
-        ClearRecorded();
-        QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_EQ(OpenedUrls(), QStringList{home}) << b->objectName().toStdString();
+// Every naming button and menu entry does the work its caption names, with the shipped data;
+// none opens a web page, and closing the window opens nothing.
+TEST_F(MainWindowTest, EveryEntryDoesWhatItsCaptionSays) {
+    form_->ADOConnection1->SetConnectionString(QStringLiteral(TOLVANE_NAME_DATABASE));
+    form_->HanziBase.SetPath(QStringLiteral(TOLVANE_HANZI_DATABASE));
+    form_->PoetryBase.SetPath(QStringLiteral(TOLVANE_POETRY_DATABASE));
+    form_->FlatEdit1->SetText(QStringLiteral("王"));
+    form_->FlatComboBox1->SetText(QStringLiteral("女"));
+    const auto first = [&] { return form_->ListView1->item(0, 0); };
+
+    QTest::mouseClick(form_->FlatButton2, Qt::LeftButton); // 小名: the nickname alone, with its note
+    ASSERT_NE(first(), nullptr);
+    EXPECT_EQ(CharacterCount(first()->text()), 2) << first()->text().toStdString();
+    EXPECT_EQ(first()->toolTip().count(QLatin1Char('\n')), 1) << first()->toolTip().toStdString();
+
+    QTest::mouseClick(form_->FlatButton3, Qt::LeftButton); // 叠字: 王 and one character twice
+    const QStringList doubled = NameCharacters(first()->text());
+    ASSERT_EQ(doubled.size(), 3);
+    EXPECT_EQ(doubled[0], QStringLiteral("王"));
+    EXPECT_EQ(doubled[1], doubled[2]);
+
+    form_->N5->trigger(); // 定字: a dialog, then names that begin with the character
+    ASSERT_NE(form_->FixedCharacterDialog, nullptr);
+    EXPECT_TRUE(form_->FixedCharacterDialog->isVisible());
+    form_->FixedCharacterDialog->CharacterField()->setText(QStringLiteral("安"));
+    form_->FixedCharacterDialog->PlaceBox()->setCurrentText(QStringLiteral("第一个字"));
+    form_->FixedCharacterDialog->Confirm();
+    EXPECT_FALSE(form_->FixedCharacterDialog->isVisible());
+    EXPECT_EQ(form_->ListView1->rowCount(), 11);
+    for (int r = 0; r < form_->ListView1->rowCount(); ++r) {
+        for (int c = 0; c < form_->ListView1->columnCount(); ++c)
+            EXPECT_TRUE(form_->ListView1->item(r, c)->text().startsWith(QStringLiteral("王安")));
     }
-    for (QAction* item : {form_->N2, form_->N5, form_->N6, form_->N7}) {
-        ClearRecorded();
-        item->trigger();
-        EXPECT_EQ(OpenedUrls(), QStringList{home}) << item->objectName().toStdString();
-    }
-    ClearRecorded();
+
+    form_->ChnCalendarPicker1->SetDateTime(Dates::EncodeDate(2024, 2, 9));
+    form_->N6->trigger(); // 五行: names that bring what the chart lacks, and the tradition said
+    ASSERT_NE(first(), nullptr);
+    EXPECT_TRUE(first()->toolTip().contains(QStringLiteral("五行："))) << first()->toolTip().toStdString();
+    EXPECT_TRUE(first()->toolTip().contains(QStringLiteral("传统")));
+
+    form_->N7->trigger(); // 小说姓名生成器: its window with a first batch
+    ASSERT_NE(form_->FictionWindow, nullptr);
+    EXPECT_TRUE(form_->FictionWindow->isVisible());
+    EXPECT_EQ(form_->FictionWindow->Names().size(), 30);
+
     form_->N1->trigger(); // only opens its submenu
     EXPECT_TRUE(OpenedUrls().isEmpty());
-    EXPECT_TRUE(form_->isVisible()) << "the program keeps running after a link";
+    EXPECT_TRUE(ErrorMessages().isEmpty()) << ErrorMessages().join(QLatin1Char('\n')).toStdString();
 
+    form_->GuidePath = QStringLiteral(TOLVANE_GUIDE_PAGE); // 起名知识: the page installed with the program
+    form_->N2->trigger();
+    EXPECT_EQ(OpenedUrls(), QStringList{QUrl::fromLocalFile(QStringLiteral(TOLVANE_GUIDE_PAGE)).toString()});
     form_->close();
-    EXPECT_EQ(OpenedUrls(), QStringList{home});
+    EXPECT_EQ(OpenedUrls().size(), 1);
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_TRUE(ErrorMessages().isEmpty());
+}
+
+TEST_F(MainWindowTest, GuideThatIsMissingIsAClearMessage) {
+    form_->GuidePath = QStringLiteral("/nonexistent/guide/index.html");
+    form_->N2->trigger();
+    EXPECT_TRUE(OpenedUrls().isEmpty());
+    ASSERT_EQ(ErrorMessages().size(), 1);
+    EXPECT_TRUE(ErrorMessages()[0].contains(QStringLiteral("/nonexistent/guide/index.html")));
 }
 
 // 育儿知识 shows the baby's own days for the birth date in the picker.

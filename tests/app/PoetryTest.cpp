@@ -43,19 +43,19 @@ TEST(SourceNames, EveryNameStandsInItsSourceAndPressesShowNewNamesOnce) {
     for (const char* kind : {"唐诗", "宋词", "成语"}) {
         for (const char* sex : {"男", "女"}) {
             SCOPED_TRACE(std::string(kind) + sex);
-            TSourceCursor cursor;
+            TPressCursor cursor;
             QSet<QString> earlier;
             const qsizetype listed = static_cast<qsizetype>(
                 Shipped().Names(QString::fromUtf8(kind), QString::fromUtf8(sex)).size());
             ASSERT_GE(listed, 77); // a press's worth at least
             for (int press = 0; press < 3 && earlier.size() + 77 <= listed * 9 / 10; ++press) {
-                const std::vector<TShownSourceName> names =
+                const std::vector<TSuggestion> names =
                     SuggestSourceNames(QString::fromUtf8(kind), QStringLiteral("李"), QString::fromUtf8(sex),
                                        QStringLiteral("三字"), Shipped(), check, singles, cursor);
                 ASSERT_EQ(names.size(), 77u);
                 QSet<QString> shown;
                 int repeated = 0;
-                for (const TShownSourceName& n : names) {
+                for (const TSuggestion& n : names) {
                     const QString given = n.fullName.mid(1);
                     EXPECT_TRUE(InOrder(given, n.source.line))
                         << n.fullName.toStdString() << " " << n.source.line.toStdString();

@@ -2,7 +2,8 @@
 // knowledge base that the name card reads. One row a character of the Unihan extract: its
 // strokes, the strokes of the traditional naming reckoning (康熙笔画), radical, readings, place in
 // the 2013 standard list, traditional form and English gloss, with our curated meaning, five
-// element and sex where we wrote one; a second table holds the commonest given names.
+// element and sex where we wrote one; further tables hold the commonest given names and the
+// characters whose sense keeps them out of a given name.
 //
 //   tolvane-hanzidb OUTPUT.dat HANZI_FOLDER
 //
@@ -179,14 +180,20 @@ void WriteDatabase(QSqlDatabase& db, const QString& folder) {
     if (known != curated.size())
         Fail(QStringLiteral("curated.txt: %1 characters that unihan.txt lacks").arg(curated.size() - known));
 
-    exec(QStringLiteral("create table common (given text not null, sex text not null)"));
-    query.prepare(QStringLiteral("insert into common values (?, ?)"));
-    ForEachRow(dir.filePath(QStringLiteral("common_names.txt")), 2, [&](const QStringList& f, int) {
-        query.addBindValue(f[0]);
-        query.addBindValue(f[1]);
-        if (!query.exec())
-            Fail(QStringLiteral("%1: %2").arg(f[0], query.lastError().text()));
-    });
+    // Two-column tables copied line by line: the commonest given names, and the characters
+    // whose sense keeps them out of a given name, with the reason.
+    const auto copyTable = [&](const char* file, const char* table, const char* columns) {
+        exec(QStringLiteral("create table %1 (%2)").arg(QLatin1String(table), QLatin1String(columns)));
+        query.prepare(QStringLiteral("insert into %1 values (?, ?)").arg(QLatin1String(table)));
+        ForEachRow(dir.filePath(QLatin1String(file)), 2, [&](const QStringList& f, int) {
+            query.addBindValue(f[0]);
+            query.addBindValue(f[1]);
+            if (!query.exec())
+                Fail(QStringLiteral("%1: %2: %3").arg(QLatin1String(file), f[0], query.lastError().text()));
+        });
+    };
+    copyTable("common_names.txt", "common", "given text not null, sex text not null");
+    copyTable("unfit.txt", "unfit", "char text primary key, reason text not null");
     query.finish();
 }
 

@@ -2,7 +2,9 @@
 // line) into the SQLite name database that the program reads. Each list becomes one table with one
 // text column, its rows in the order of the lines, which is the order the program reads them in;
 // the readings of all names go to the table `readings` (name, pinyin), and avoid.txt (word,
-// reading, rule, kind) becomes the table `avoid` of the full-name check.
+// reading, rule, kind) becomes the table `avoid` of the full-name check. The hand-written lists of
+// nicknames, doubled given names, names for fiction and the family names fiction draws on become
+// tables of their own.
 //
 //   tolvane-namedb OUTPUT.dat LISTS_FOLDER
 
@@ -32,6 +34,20 @@ constexpr std::array<NameTable, 4> kTables{{
     {"male2", "shuangm"},
     {"female1", "danm"},
     {"female2", "shuangm"},
+}};
+
+struct CuratedList {
+    const char* file;
+    const char* table;
+    const char* columns;
+    int fields;
+};
+
+constexpr std::array<CuratedList, 4> kCuratedLists{{
+    {"nicknames.txt", "nicknames", "name text not null, sex text not null, note text not null", 3},
+    {"doubled.txt", "doubled", "character text not null, sex text not null, note text not null", 3},
+    {"fiction.txt", "fiction", "name text not null, sex text not null, style text not null", 3},
+    {"family_names.txt", "family_names", "name text not null, kind text not null", 2},
 }};
 
 using DatabaseBuild::Fail;
@@ -92,6 +108,20 @@ void WriteDatabase(QSqlDatabase& db, const QString& listsFolder) {
                                "null, kind text not null)"));
     Insert(query, QStringLiteral("insert into avoid (word, reading, rule, kind) values (?, ?, ?, ?)"),
            ReadList(QDir(listsFolder).filePath(QStringLiteral("avoid.txt")), 4));
+    // The lists written by hand, with '#' comments: nicknames and doubled given names with what
+    // they evoke, and given names for fiction by style.
+    for (const CuratedList& list : kCuratedLists) {
+        std::vector<QStringList> rows;
+        DatabaseBuild::ForEachRow(QDir(listsFolder).filePath(QLatin1String(list.file)), list.fields,
+                                  [&](const QStringList& f, int) { rows.push_back(f); });
+        Exec(query, QStringLiteral("create table %1 (%2)")
+                        .arg(QLatin1String(list.table), QLatin1String(list.columns)));
+        Insert(query,
+               QStringLiteral("insert into %1 values (%2)")
+                   .arg(QLatin1String(list.table),
+                        QStringList(list.fields, QStringLiteral("?")).join(QLatin1Char(','))),
+               rows);
+    }
     query.finish();
 }
 

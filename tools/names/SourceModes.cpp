@@ -41,19 +41,19 @@ bool RunSourceMode(const Request& request, std::string& out, QString& error) {
     TPoetryBase poetry;
     poetry.SetPath(ConfigFile(QString(), "config/poetry.dat"));
     TFullNameCheck check;
-    TSourceCursor cursor;
+    TPressCursor cursor;
     try {
         check.Load(connection.Database(), connection.ConnectionString());
         const QSet<QString> singles = SingleCharacters(connection.Database(), request.sex);
         for (int p = 1; p <= request.presses; ++p) {
-            const std::vector<TShownSourceName> names = SuggestSourceNames(
+            const std::vector<TSuggestion> names = SuggestSourceNames(
                 request.mode, request.family, request.sex, request.length, poetry, check, singles, cursor);
             if (names.empty())
                 return true;
             if (!request.json && p > 1)
                 out += "\n";
             for (std::size_t i = 0; i < names.size(); ++i) {
-                const TShownSourceName& n = names[i];
+                const TSuggestion& n = names[i];
                 if (request.json) {
                     TolvaneCal::JsonWriter json(out);
                     json.BeginObject();
