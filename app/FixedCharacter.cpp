@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -29,39 +30,52 @@ bool IsLevelTone(int tone) {
     return tone == 1 || tone == 2;
 }
 
-// How well two characters read side by side: different tones, and better one level (平) and one
-// oblique (仄); different initials and finals; a partner for this sex rather than for both, from
-// the commonest characters, with one reading only.
-int SoundScore(const Syllable& a, const Syllable& b, const THanziInfo& partner, const QString& sex) {
-    int score = 0;
-    if (a.tone != b.tone)
-        score += 2;
-    if (IsLevelTone(a.tone) != IsLevelTone(b.tone))
-        score += 2;
+// Whether two characters read badly side by side: one tone twice, or one initial, or one final.
+bool ReadsBadly(const Syllable& a, const Syllable& b) {
     const QString initialA = InitialOf(a.letters), initialB = InitialOf(b.letters);
-    if (initialA == initialB)
-        score -= 3;
-    if (a.letters.mid(initialA.size()) == b.letters.mid(initialB.size()))
-        score -= 3;
-    if (partner.sex == sex)
-        score += 1;
-    if (partner.Level() == 1)
-        score += 1;
-    if (partner.Polyphonic())
-        score -= 1;
-    return score;
+    return a.tone == b.tone || initialA == initialB ||
+           a.letters.mid(initialA.size()) == b.letters.mid(initialB.size());
 }
 
-// Pairings of the character with every name character that suits the sex, best first.
+// How well two characters read side by side, beyond not reading badly: one level tone (平) and
+// one oblique (仄), a partner with one reading only, from the commonest characters.
+int SoundScore(const Syllable& a, const Syllable& b, const THanziInfo& partner) {
+    return (IsLevelTone(a.tone) != IsLevelTone(b.tone) ? 2 : 0) + (partner.Polyphonic() ? -1 : 0) +
+           (partner.Level() == 1 ? 1 : 0);
+}
+
+// How often each character stands first and second in the names of the program's sources: a
+// partner is taken only in a place where names put it, so that a pairing reads like a name.
+struct PlaceCounts {
+    QHash<QString, int> first, second;
+};
+
+PlaceCounts CountPlaces(const std::vector<TCandidate>& names) {
+    PlaceCounts counts;
+    for (const TCandidate& n : names) {
+        const QStringList characters = NameCharacters(n.given);
+        if (characters.size() == 2) {
+            ++counts.first[characters[0]];
+            ++counts.second[characters[1]];
+        }
+    }
+    return counts;
+}
+
+// A partner must stand in its place in at least this many names of the sources.
+constexpr int kMinimumPlaceCount = 3;
+
+// Pairings of the character with the name characters that suit the sex, that stand in the
+// partner's place in the sources' names and read well with it.
 std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place, const QString& sex,
-                                 THanziBase& base) {
+                                 const std::vector<TCandidate>& sourceNames, THanziBase& base) {
     const std::optional<THanziInfo> own = base.Lookup(character);
     const Reading ownReading = ParseReading(own ? own->pinyin : QString());
     if (ownReading.size() != 1)
         return {};
+    const PlaceCounts counts = CountPlaces(sourceNames);
     struct Scored {
-        int score;
-        int rank;
+        int sound, uses;
         TCandidate candidate;
     };
     std::vector<Scored> scored;
@@ -73,17 +87,25 @@ std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place
         if (partnerReading.size() != 1)
             continue;
         const QString note = QStringLiteral("由“%1”与“%2”搭配而成").arg(character, partner.character);
-        const auto add = [&](const QString& given, const Syllable& first, const Syllable& second) {
-            scored.push_back(Scored{SoundScore(first, second, partner, sex), partner.standardNumber,
-                                    TCandidate{given, note, {}}});
+        const auto add = [&](const QString& given, const Syllable& first, const Syllable& second, int uses) {
+            if (uses >= kMinimumPlaceCount && !ReadsBadly(first, second))
+                scored.push_back(
+                    Scored{SoundScore(first, second, partner), uses, TCandidate{given, note, {}}});
         };
         if (place != TCharacterPlace::Second)
-            add(character + partner.character, ownReading[0], partnerReading[0]);
+            add(character + partner.character, ownReading[0], partnerReading[0],
+                counts.second.value(partner.character));
         if (place != TCharacterPlace::First)
-            add(partner.character + character, partnerReading[0], ownReading[0]);
+            add(partner.character + character, partnerReading[0], ownReading[0],
+                counts.first.value(partner.character));
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
-        return a.score != b.score ? a.score > b.score : a.rank < b.rank;
+    // The most used in their place first, in steps of doubling, so that a better sound comes
+    // before a few more uses.
+    const auto step = [](int uses) { return std::bit_width(static_cast<unsigned>(uses)); };
+    std::stable_sort(scored.begin(), scored.end(), [&](const Scored& a, const Scored& b) {
+        if (step(a.uses) != step(b.uses))
+            return step(a.uses) > step(b.uses);
+        return a.sound != b.sound ? a.sound > b.sound : a.uses > b.uses;
     });
     std::vector<TCandidate> pairings;
     for (Scored& s : scored)
@@ -130,6 +152,13 @@ std::vector<TCandidate> FixedCharacterNames(const QString& character, TCharacter
     std::vector<TCandidate> candidates;
     if (sex != QStringLiteral("男") && sex != QStringLiteral("女"))
         return candidates;
+    std::vector<TCandidate> sourceNames;
+    for (const QString& given : tableNames)
+        sourceNames.push_back(TCandidate{given, QString(), {}});
+    for (const QString& kind : {QStringLiteral("唐诗"), QStringLiteral("宋词"), QStringLiteral("成语")}) {
+        for (const TSourceName& n : poetry.Names(kind, sex))
+            sourceNames.push_back(TCandidate{n.given, n.source.Text(), n.source});
+    }
     QSet<QString> seen;
     const auto take = [&](const TCandidate& c) {
         if (InPlace(c.given, character, place) && !seen.contains(c.given)) {
@@ -137,13 +166,9 @@ std::vector<TCandidate> FixedCharacterNames(const QString& character, TCharacter
             candidates.push_back(c);
         }
     };
-    for (const QString& given : tableNames)
-        take(TCandidate{given, QString(), {}});
-    for (const QString& kind : {QStringLiteral("唐诗"), QStringLiteral("宋词"), QStringLiteral("成语")}) {
-        for (const TSourceName& n : poetry.Names(kind, sex))
-            take(TCandidate{n.given, n.source.Text(), n.source});
-    }
-    for (const TCandidate& c : Pairings(character, place, sex, base))
+    for (const TCandidate& c : sourceNames)
+        take(c);
+    for (const TCandidate& c : Pairings(character, place, sex, sourceNames, base))
         take(c);
     return candidates;
 }

@@ -1,6 +1,8 @@
 // tolvane-names shows what the window shows: the same presses, names and readings.
 
 #include "PressedWindow.h"
+#include "calendar/DateTime.h"
+#include "controls/ChnCalendarPicker.h"
 #include "platform/ListView.h"
 
 #include <QJsonArray>
@@ -8,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +115,78 @@ TEST(NamesCommand, ExplainPrintsTheCardAndRefusesAnUnknownCharacter) {
     EXPECT_TRUE(unknown.out.isEmpty());
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("𠀀"))) << unknown.err.toStdString();
     EXPECT_EQ(unknown.err.count(QLatin1Char('\n')), 1);
+}
+
+// Each --mode prints the list its button or menu entry shows, press by press, and says why it
+// cannot when its request cannot be met.
+TEST(NamesCommand, ModesPrintWhatTheirEntriesShow) {
+    const std::unique_ptr<TForm1> form = WindowAfterOnePress(QStringLiteral("吴"), QStringLiteral("女"));
+    form->ChnCalendarPicker1->SetDateTime(Dates::EncodeDate(2024, 2, 9));
+    form->FlatComboBox3->SetText(QStringLiteral("10"));
+    const auto shown = [&] {
+        QStringList rows;
+        for (int r = 0; r < form->ListView1->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < form->ListView1->columnCount(); ++c) {
+                if (form->ListView1->item(r, c) && !form->ListView1->item(r, c)->text().isEmpty())
+                    row << form->ListView1->item(r, c)->text();
+            }
+            rows << row.join(QLatin1Char('\t'));
+        }
+        return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    };
+    const QStringList family{QStringLiteral("吴"), QStringLiteral("女"), QStringLiteral("三字")};
+    const struct {
+        const char* mode;
+        std::function<void()> press;
+        QStringList extra;
+    } modes[] = {
+        {"小名", [&] { form->FlatButton2->click(); }, {}},
+        {"叠字", [&] { form->FlatButton3->click(); }, {}},
+        {"五行",
+         [&] { form->N6->trigger(); },
+         {QStringLiteral("--date"), QStringLiteral("2024-02-09"), QStringLiteral("--hour"),
+          QStringLiteral("10")}},
+        {"定字=安:2",
+         [&] { form->ShowFixedCharacterNames(QStringLiteral("安"), TCharacterPlace::Second); },
+         {}},
+    };
+    for (const auto& m : modes) {
+        m.press();
+        const Output out =
+            Names(QStringList{QStringLiteral("--mode"), QString::fromUtf8(m.mode)} + m.extra + family);
+        ASSERT_EQ(out.status, 0) << m.mode << out.err.toStdString();
+        EXPECT_EQ(out.out, shown()) << m.mode;
+    }
+
+    const Output fiction = Names({QStringLiteral("--mode"), QStringLiteral("小说"), QStringLiteral("--style"),
+                                  QStringLiteral("武侠"), QStringLiteral("--count"), QStringLiteral("12"),
+                                  QStringLiteral("男")});
+    ASSERT_EQ(fiction.status, 0) << fiction.err.toStdString();
+    EXPECT_EQ(fiction.out.count(QLatin1Char('\n')), 12);
+
+    const struct {
+        QStringList args;
+        const char* says;
+    } refused[] = {
+        {QStringList{QStringLiteral("--mode"), QStringLiteral("定字=死")} + family, "字义为死亡"},
+        {QStringList{QStringLiteral("--mode"), QStringLiteral("定字=ab")} + family, "不是一个汉字"},
+        {QStringList{QStringLiteral("--mode"), QStringLiteral("五行")} + family, "--date"},
+        {QStringList{QStringLiteral("--mode"), QStringLiteral("五行"), QStringLiteral("--date"),
+                     QStringLiteral("2024-02-30")} +
+             family,
+         "--date"},
+        {QStringList{QStringLiteral("--mode"), QStringLiteral("小说"), QStringLiteral("--style"),
+                     QStringLiteral("科幻")},
+         "--style"},
+        {QStringList{QStringLiteral("--mode"), QStringLiteral("诗经")} + family, "not one of"},
+    };
+    for (const auto& r : refused) {
+        const Output out = Names(r.args);
+        EXPECT_EQ(out.status, 2) << r.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(out.out.isEmpty());
+        EXPECT_TRUE(out.err.contains(QString::fromUtf8(r.says))) << out.err.toStdString();
+    }
 }
 
 } // namespace

@@ -14,7 +14,8 @@ QString ConfigFile(const QString& chosen, const char* name);
 
 // The modes beside the presses of the start button; each writes its output or an error line.
 bool RunExplain(const Request& request, std::string& out, QString& error);
-bool RunSourceMode(const Request& request, std::string& out, QString& error);
+bool RunListMode(const Request& request, std::string& out, QString& error);
+bool RunFictionMode(const Request& request, std::string& out, QString& error);
 bool RunAcrostic(const Request& request, std::string& out, QString& error);
 
 } // namespace TolvaneNames

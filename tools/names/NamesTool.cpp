@@ -2,6 +2,7 @@
 
 #include "JsonWriter.h"
 #include "NamesModes.h"
+#include "app/FictionNames.h"
 #include "app/FullNameCheck.h"
 #include "app/HanziBase.h"
 #include "app/NameExplanation.h"
@@ -12,7 +13,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QRegularExpression>
+#include <limits>
 #include <vector>
 
 namespace TolvaneNames {
@@ -65,6 +69,76 @@ void AppendJson(std::string& out, const PressSink& press, int pressNumber, const
 
 } // namespace
 
+namespace {
+
+// A whole number from min to max, or false with `error` naming the option.
+bool NumberOption(const QCommandLineParser& parser, const QCommandLineOption& option, int min, int max,
+                  int& value, QString& error) {
+    if (!parser.isSet(option))
+        return true;
+    bool ok = false;
+    const int n = parser.value(option).toInt(&ok);
+    if (!ok || n < min || n > max) {
+        error = QStringLiteral("--%1 %2: not a number from %3 to %4")
+                    .arg(option.names().constFirst(), parser.value(option))
+                    .arg(min)
+                    .arg(max);
+        return false;
+    }
+    value = n;
+    return true;
+}
+
+bool ParseMode(const QCommandLineParser& parser, const QCommandLineOption& mode,
+               const QCommandLineOption& date, const QCommandLineOption& hour,
+               const QCommandLineOption& style, const QCommandLineOption& count,
+               const QCommandLineOption& seed, Request& request, QString& error) {
+    const QString value = parser.value(mode);
+    static const QRegularExpression fixed(QStringLiteral("^定字=([^:]+)(?::([12]))?$"));
+    const QRegularExpressionMatch match = fixed.match(value);
+    if (match.hasMatch()) {
+        request.mode = QStringLiteral("定字");
+        request.fixedCharacter = match.captured(1);
+        request.fixedPlace = match.captured(2).isEmpty()                ? QStringLiteral("都可以")
+                             : match.captured(2) == QStringLiteral("1") ? QStringLiteral("第一个字")
+                                                                        : QStringLiteral("第二个字");
+    } else if (QStringList{QStringLiteral("唐诗"), QStringLiteral("宋词"), QStringLiteral("成语"),
+                           QStringLiteral("小名"), QStringLiteral("叠字"), QStringLiteral("五行"),
+                           QStringLiteral("小说")}
+                   .contains(value)) {
+        request.mode = value;
+    } else {
+        error = QStringLiteral("--mode %1: not one of 唐诗 宋词 成语 小名 叠字 五行 定字=X[:1|:2] 小说")
+                    .arg(value);
+        return false;
+    }
+    if (request.mode == QStringLiteral("五行")) {
+        request.date = parser.value(date);
+        if (!QDate::fromString(request.date, Qt::ISODate).isValid()) {
+            error = QStringLiteral("--mode 五行 takes --date YYYY-MM-DD (and --hour HH)");
+            return false;
+        }
+        if (!NumberOption(parser, hour, 0, 23, request.hour, error))
+            return false;
+    }
+    if (parser.isSet(style)) {
+        request.style = parser.value(style);
+        if (!kFictionStyles.contains(request.style)) {
+            error = QStringLiteral("--style %1: not one of %2")
+                        .arg(request.style, kFictionStyles.join(QLatin1Char(' ')));
+            return false;
+        }
+    }
+    int seedValue = static_cast<int>(request.seed);
+    if (!NumberOption(parser, count, 1, kFictionMaxCount, request.count, error) ||
+        !NumberOption(parser, seed, 0, std::numeric_limits<int>::max(), seedValue, error))
+        return false;
+    request.seed = static_cast<unsigned>(seedValue);
+    return true;
+}
+
+} // namespace
+
 QString ConfigFile(const QString& chosen, const char* name) {
     return chosen.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name))
                             : chosen;
@@ -92,13 +166,29 @@ bool ParseArguments(const QStringList& args, Request& request, QString& error) {
                                    QStringLiteral("The character knowledge base (default: config/hanzi.dat "
                                                   "beside the program)."),
                                    QStringLiteral("FILE"));
-    const QCommandLineOption mode(QStringLiteral("mode"),
-                                  QStringLiteral("唐诗, 宋词 or 成语: the presses of that button instead."),
-                                  QStringLiteral("MODE"));
+    const QCommandLineOption mode(
+        QStringLiteral("mode"),
+        QStringLiteral(
+            "唐诗, 宋词, 成语, 小名, 叠字, 五行 or 定字=X[:1|:2]: the presses of that button or menu "
+            "entry instead; 小说: names for fiction (SEX 男, 女 or 不限)."),
+        QStringLiteral("MODE"));
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("五行: the birth date."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption hour(QStringLiteral("hour"), QStringLiteral("五行: the birth hour, 0 to 23."),
+                                  QStringLiteral("HH"));
+    const QCommandLineOption style(QStringLiteral("style"),
+                                   QStringLiteral("小说: 古风 (default), 现代 or 武侠."),
+                                   QStringLiteral("STYLE"));
+    const QCommandLineOption count(QStringLiteral("count"),
+                                   QStringLiteral("小说: how many names (default 30, at most 500)."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("小说: the draw's seed (default 1)."), QStringLiteral("N"));
     const QCommandLineOption acrostic(
         QStringLiteral("acrostic"),
         QStringLiteral("Print the acrostic (藏头诗) of a name instead of presses."), QStringLiteral("NAME"));
-    parser.addOptions({help, presses, json, database, explain, hanzi, mode, acrostic});
+    parser.addOptions(
+        {help, presses, json, database, explain, hanzi, mode, acrostic, date, hour, style, count, seed});
     parser.addPositionalArgument(QStringLiteral("FAMILY"), QStringLiteral("The family name, as typed."));
     parser.addPositionalArgument(QStringLiteral("SEX"),
                                  QStringLiteral("男 or 女 (anything else shows nothing)."));
@@ -126,20 +216,23 @@ bool ParseArguments(const QStringList& args, Request& request, QString& error) {
         }
         return true;
     }
-    if (parser.isSet(mode)) {
-        request.mode = parser.value(mode);
-        if (!QStringList{QStringLiteral("唐诗"), QStringLiteral("宋词"), QStringLiteral("成语")}.contains(
-                request.mode)) {
-            error = QStringLiteral("--mode %1: not one of 唐诗 宋词 成语").arg(request.mode);
-            return false;
-        }
-    }
+    if (parser.isSet(mode) && !ParseMode(parser, mode, date, hour, style, count, seed, request, error))
+        return false;
     if (parser.isSet(explain)) {
         request.explain = parser.value(explain).trimmed();
         if (request.explain.isEmpty() || !positional.isEmpty()) {
             error = QStringLiteral("--explain takes one full name and no FAMILY SEX LENGTH");
             return false;
         }
+        return true;
+    }
+    if (request.mode == QStringLiteral("小说")) {
+        // Fiction has no family name of its own; only the sex, which may be left open.
+        if (positional.size() > 1 || (positional.size() == 1 && !kFictionSexes.contains(positional[0]))) {
+            error = QStringLiteral("--mode 小说 takes at most SEX: 男, 女 or 不限");
+            return false;
+        }
+        request.sex = positional.value(0, kFictionSexes.first());
         return true;
     }
     if (positional.size() != 3) {
@@ -167,8 +260,10 @@ bool Run(const Request& request, std::string& out, QString& error) {
         return RunExplain(request, out, error);
     if (!request.acrostic.isEmpty())
         return RunAcrostic(request, out, error);
+    if (request.mode == QStringLiteral("小说"))
+        return RunFictionMode(request, out, error);
     if (!request.mode.isEmpty())
-        return RunSourceMode(request, out, error);
+        return RunListMode(request, out, error);
     TADOConnection connection;
     connection.SetConnectionString(ConfigFile(request.database, "config/norvide.dat"));
     TADOQuery query;

@@ -18,9 +18,17 @@ struct Request {
     bool json = false;
     QString database; // the name database; empty: config/norvide.dat beside the program
     QString explain;  // a full name whose card to print instead of presses
-    QString mode;     // 唐诗, 宋词 or 成语: that button's presses instead of the start button's
-    QString acrostic; // a name whose acrostic to print instead of presses
-    QString hanzi;    // the character knowledge base; empty: config/hanzi.dat beside the program
+    QString
+        mode; // 唐诗 宋词 成语 小名 叠字 五行 定字 小说: that function's output instead of the start button's
+    QString fixedCharacter;                 // 定字's character
+    QString fixedPlace;                     // 第一个字, 第二个字 or 都可以
+    QString date;                           // 五行's birth date, YYYY-MM-DD
+    int hour = -1;                          // 五行's birth hour, -1 for none
+    QString style = QStringLiteral("古风"); // 小说
+    int count = 30;                         // 小说
+    unsigned seed = 1;                      // 小说: the same seed gives the same names
+    QString acrostic;                       // a name whose acrostic to print instead of presses
+    QString hanzi; // the character knowledge base; empty: config/hanzi.dat beside the program
     bool help = false;
     QString helpText;
 };
