@@ -1,6 +1,7 @@
 #include "app/FictionWindow.h"
 
 #include "app/NameListExport.h"
+#include "app/NamePinyin.h"
 #include "app/WholeFile.h"
 #include "platform/ErrorBox.h"
 
@@ -46,6 +47,7 @@ TFictionWindow::TFictionWindow(Generator generate, QWidget* parent)
 
     list_->setObjectName(QStringLiteral("FictionNames"));
     list_->setReadOnly(true);
+    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font = list_->font();
     font.setPointSizeF(font.pointSizeF() * 1.3);
     list_->setFont(font);
@@ -82,10 +84,15 @@ void TFictionWindow::Generate() {
         problem_->setText(QString::fromUtf8(e.what()));
         problem_->show();
     }
-    // Several names a line, as a writer scans them.
+    // Six names a line, as a writer scans them, in columns: a CJK character is one full width,
+    // so a full-width space pads a shorter name.
     QStringList lines;
-    for (qsizetype i = 0; i < names_.size(); i += 6)
-        lines << names_.mid(i, 6).join(QStringLiteral("　　"));
+    for (qsizetype i = 0; i < names_.size(); i += 6) {
+        QStringList line;
+        for (const QString& name : names_.mid(i, 6))
+            line << name + QString(std::max(0, 4 - CharacterCount(name)), QChar(0x3000));
+        lines << line.join(QStringLiteral("　"));
+    }
     list_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

@@ -12,6 +12,7 @@ echo "built $deb ($(du -h "$deb" | cut -f1))"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/lib/tolvane/tolvane ./usr/lib/tolvane/tolvane-calendar ./usr/lib/tolvane/tolvane-cal ./usr/lib/tolvane/tolvane-names \
     ./usr/lib/tolvane/config/norvide.dat ./usr/lib/tolvane/config/hanzi.dat ./usr/lib/tolvane/config/poetry.dat \
+    ./usr/lib/tolvane/guide/index.html ./usr/lib/tolvane/guide/images/main-window.png \
     ./usr/bin/tolvane ./usr/bin/tolvane-calendar \
     ./usr/share/applications/tolvane.desktop ./usr/share/applications/tolvane-calendar.desktop \
     ./usr/share/icons/hicolor/256x256/apps/tolvane.png; do

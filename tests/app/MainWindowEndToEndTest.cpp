@@ -173,6 +173,22 @@ TEST(MainWindowEndToEnd, NamesAndABirthDateByMouseAndKeyboard) {
     SaveScreenshot(form.screen()->grabWindow(0, form.x(), form.y(), form.frameGeometry().width(),
                                              form.frameGeometry().height()),
                    "poetry-tooltip.png");
+
+    // 五行起名 (menu) fills the list by what the chart lacks; the tooltip names each character's
+    // element and says that this is a tradition.
+    form.N6->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ListView1->item(0, 2) != nullptr; }));
+    QTableWidgetItem* elementName = form.ListView1->item(0, 2);
+    const QPoint elementPoint =
+        form.ListView1->viewport()->mapToGlobal(form.ListView1->visualItemRect(elementName).center());
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(elementPoint.x() + 3),
+             QString::number(elementPoint.y())});
+    QTest::qWait(1200);
+    EXPECT_TRUE(elementName->toolTip().contains(QStringLiteral("五行：")))
+        << elementName->toolTip().toStdString();
+    SaveScreenshot(form.screen()->grabWindow(0, form.x(), form.y(), form.frameGeometry().width(),
+                                             form.frameGeometry().height()),
+                   "five-elements.png");
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 // Developer and build tool: renders the main window to a PNG for the documentation, after a
 // press of the start button with the family name, sex and name length given on the command
-// line; or the name card of a full name for a sex and a birth date and hour; or the program's
-// icon at one size, for the desktop installation.
+// line; or the name card of a full name for a sex and a birth date and hour; or one of the other
+// windows; or the program's icon at one size, for the desktop installation.
 //
 //   QT_QPA_PLATFORM=offscreen tolvane-snapshot OUTPUT.png [FAMILY SEX LENGTH]
 //   QT_QPA_PLATFORM=offscreen tolvane-snapshot --card OUTPUT.png FULLNAME SEX YYYY-MM-DD HH
 //   QT_QPA_PLATFORM=offscreen tolvane-snapshot --acrostic OUTPUT.png NAME
 //   QT_QPA_PLATFORM=offscreen tolvane-snapshot --baby-days OUTPUT.png YYYY-MM-DD
+//   QT_QPA_PLATFORM=offscreen tolvane-snapshot --fixed OUTPUT.png CHARACTER
+//   QT_QPA_PLATFORM=offscreen tolvane-snapshot --fiction OUTPUT.png STYLE SEX
 //   QT_QPA_PLATFORM=offscreen tolvane-snapshot --icon OUTPUT.png SIZE
 
 #include "app/AcrosticWindow.h"
 #include "app/AppIcon.h"
 #include "app/BabyDaysWindow.h"
+#include "app/FictionWindow.h"
+#include "app/FixedCharacterDialog.h"
 #include "app/NameCardWindow.h"
 #include "app/NamePinyin.h"
 #include "app/Unit1.h"
@@ -25,9 +29,23 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
+
+namespace {
+
+int SaveOrSay(const QPixmap& picture, const QString& path, bool failed) {
+    if (failed || !picture.save(path)) {
+        std::fprintf(stderr, "tolvane-snapshot: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -61,6 +79,27 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
+    // The dialog of 定字起名 with a character typed, and the window of 小说姓名生成器 after a
+    // batch (drawn with a fixed seed, so the picture stays the same).
+    if (args.size() == 4 && args[1] == QStringLiteral("--fixed")) {
+        TForm1 form;
+        form.show();
+        form.N5Click();
+        form.FixedCharacterDialog->CharacterField()->setText(args[3]);
+        QApplication::processEvents();
+        return SaveOrSay(form.FixedCharacterDialog->grab(), args[2], failed);
+    }
+    if (args.size() == 5 && args[1] == QStringLiteral("--fiction")) {
+        TForm1 form;
+        form.show();
+        form.N7Click();
+        form.FictionWindow->StyleBox()->setCurrentText(args[3]);
+        form.FictionWindow->SexBox()->setCurrentText(args[4]);
+        form.FictionWindow->Random().seed(2027);
+        form.FictionWindow->Generate();
+        QApplication::processEvents();
+        return SaveOrSay(form.FictionWindow->grab(), args[2], failed);
+    }
     if (args.size() == 4 && args[1] == QStringLiteral("--acrostic")) {
         TForm1 form;
         form.show();
@@ -79,6 +118,8 @@ int main(int argc, char* argv[]) {
                              "       tolvane-snapshot --card OUTPUT.png FULLNAME SEX YYYY-MM-DD HH\n"
                              "       tolvane-snapshot --acrostic OUTPUT.png NAME\n"
                              "       tolvane-snapshot --baby-days OUTPUT.png YYYY-MM-DD\n"
+                             "       tolvane-snapshot --fixed OUTPUT.png CHARACTER\n"
+                             "       tolvane-snapshot --fiction OUTPUT.png STYLE SEX\n"
                              "       tolvane-snapshot --icon OUTPUT.png SIZE\n");
         return 2;
     }
