@@ -635,12 +635,13 @@ void TForm1::N5Click() {
 void TForm1::ShowFixedCharacterNames(const QString& character, TCharacterPlace place) {
     const QString sex = FlatComboBox1->Text();
     NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
-    const std::vector<TCandidate> candidates = FixedCharacterNames(
-        character, place, sex, TableNames(ADOConnection1->Database(), sex, true), PoetryBase, HanziBase);
-    ShowSuggestions(
-        TakePress(candidates, FlatEdit1->Text(), NameCheck,
-                  PressCursor.At(QStringLiteral("定字") + character + PlaceName(place), sex, QString())),
-        true);
+    const QString kind = QStringLiteral("定字") + character + PlaceName(place);
+    const std::vector<TCandidate>& candidates = MadeList(kind, sex, QString(), [&] {
+        return FixedCharacterNames(character, place, sex, TableNames(ADOConnection1->Database(), sex, true),
+                                   PoetryBase, HanziBase);
+    });
+    ShowSuggestions(TakePress(candidates, FlatEdit1->Text(), NameCheck, PressCursor.At(kind, sex, QString())),
+                    true);
 }
 
 // 五行起名: names whose characters bring what the birth chart lacks.
@@ -651,12 +652,26 @@ void TForm1::N6Click() {
     const QString sex = FlatComboBox1->Text();
     const QString length = FlatComboBox2->Text();
     NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
-    const std::vector<TCandidate> candidates = ElementNames(
-        *chart, TableNames(ADOConnection1->Database(), sex, length == QStringLiteral("三字")), HanziBase);
-    ShowSuggestions(
-        TakePress(candidates, FlatEdit1->Text(), NameCheck,
-                  PressCursor.At(QStringLiteral("五行") + ChartNeed(*chart).elements, sex, length)),
-        true);
+    const TChartNeed need = ChartNeed(*chart);
+    const QString kind =
+        QStringLiteral("五行") + need.elements + (need.lacking ? QStringLiteral("缺") : QString());
+    const std::vector<TCandidate>& candidates = MadeList(kind, sex, length, [&] {
+        return ElementNames(
+            *chart, TableNames(ADOConnection1->Database(), sex, length == QStringLiteral("三字")), HanziBase);
+    });
+    ShowSuggestions(TakePress(candidates, FlatEdit1->Text(), NameCheck, PressCursor.At(kind, sex, length)),
+                    true);
+}
+
+const std::vector<TCandidate>& TForm1::MadeList(const QString& kind, const QString& sex,
+                                                const QString& length,
+                                                const std::function<std::vector<TCandidate>()>& make) {
+    const QString key = ADOConnection1->ConnectionString() + QLatin1Char('\n') + kind + QLatin1Char('\t') +
+                        sex + QLatin1Char('\t') + length;
+    auto it = MadeLists.find(key);
+    if (it == MadeLists.end())
+        it = MadeLists.insert(key, make());
+    return *it;
 }
 // 小说姓名生成器: its own window, which makes a first batch when it opens.
 void TForm1::N7Click() {

@@ -9,8 +9,10 @@
 #include "app/PoetryBase.h"
 #include "app/SourceNames.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -96,6 +98,11 @@ public:
     TFictionWindow* FictionWindow = nullptr;
     // The guide of 起名知识, guide/index.html beside the program.
     QString GuidePath;
+    // The candidates of a list that takes reading several sources to make (定字, 五行), made on
+    // its first press and kept for the next, per name database, kind, sex and length.
+    QHash<QString, std::vector<TCandidate>> MadeLists;
+    const std::vector<TCandidate>& MadeList(const QString& kind, const QString& sex, const QString& length,
+                                            const std::function<std::vector<TCandidate>()>& make);
     // Fills the list with the next names of 定字起名 for the character and its place.
     void ShowFixedCharacterNames(const QString& character, TCharacterPlace place);
     // Fills the list with the next names of 唐诗, 宋词 or 成语 for the window's fields.

@@ -3,6 +3,7 @@
 // this program.
 
 #include "app/Acrostic.h"
+#include "app/FictionWindow.h"
 #include "app/FullNameCheck.h"
 #include "app/HanziBase.h"
 #include "app/NameCardWindow.h"
@@ -10,6 +11,8 @@
 #include "app/Shortlist.h"
 #include "app/ShortlistWindow.h"
 #include "app/Unit1.h"
+#include "calendar/DateTime.h"
+#include "controls/ChnCalendarPicker.h"
 #include "platform/ErrorBox.h"
 #include "platform/FlatComboBox.h"
 #include "platform/FlatEdit.h"
@@ -17,15 +20,18 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -73,6 +79,39 @@ void BM_PressPoetryButton(benchmark::State& state) {
         form.FlatButton4Click();
 }
 BENCHMARK(BM_PressPoetryButton)->Unit(benchmark::kMicrosecond);
+
+// One press of each naming function beside the start button, its data open: 小名 (0), 叠字
+// (1), 五行起名 (2) and 定字起名 (3, 安 in either place: every source read and the pairings
+// made).
+void BM_PressNamingFunction(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    form.FlatEdit1->setText(QStringLiteral("李"));
+    form.FlatComboBox2->setEditText(QStringLiteral("三字"));
+    form.ChnCalendarPicker1->SetDateTime(Dates::EncodeDate(2024, 2, 9));
+    const std::function<void()> presses[] = {
+        [&] { form.FlatButton2Click(); },
+        [&] { form.FlatButton3Click(); },
+        [&] { form.N6Click(); },
+        [&] { form.ShowFixedCharacterNames(QStringLiteral("安"), TCharacterPlace::Either); },
+    };
+    const std::function<void()>& press = presses[state.range(0)];
+    press(); // opens the databases
+    for (auto _ : state)
+        press();
+}
+BENCHMARK(BM_PressNamingFunction)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// A batch of 100 names for fiction in each style (古风 0, 现代 1, 武侠 2), the data open.
+void BM_FictionBatch(benchmark::State& state) {
+    TForm1 form;
+    form.N7Click();
+    form.FictionWindow->StyleBox()->setCurrentIndex(static_cast<int>(state.range(0)));
+    form.FictionWindow->CountBox()->setValue(100);
+    for (auto _ : state)
+        form.FictionWindow->Generate();
+}
+BENCHMARK(BM_FictionBatch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The acrostic of a three-character name, on a corpus opened afresh.
 void BM_Acrostic(benchmark::State& state) {
