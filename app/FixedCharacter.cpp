@@ -44,68 +44,97 @@ int SoundScore(const Syllable& a, const Syllable& b, const THanziInfo& partner) 
            (partner.Level() == 1 ? 1 : 0);
 }
 
-// How often each character stands first and second in the names of the program's sources: a
-// partner is taken only in a place where names put it, so that a pairing reads like a name.
-struct PlaceCounts {
-    QHash<QString, int> first, second;
-};
+// Characters no pairing ends on: a given name ending in 子 reads as a Japanese woman's name or
+// as a noun (桌子, 梳子) when it is not a name of the sources.
+const QStringList kNeverLastInPairing{QStringLiteral("子")};
 
-PlaceCounts CountPlaces(const std::vector<TCandidate>& names) {
-    PlaceCounts counts;
-    for (const TCandidate& n : names) {
+// Characters that poems put beside others as grammar, not as an image: pronouns, particles,
+// prepositions, places and times in a sentence (子而, 雨中, 来月, 人书).
+const QString kGrammarCharacters =
+    QStringLiteral("之而其中上下来去时里间门人今从未以于与为所者也乎兮焉哉同成行问闻随自向何此彼"
+                   "不无已又亦皆将欲犹却能可得见在有是非年日一二三四五六七八九十百千");
+
+// A partner must stand in its place in at least this many names of the sources: a place where
+// names put it.
+constexpr int kMinimumPlaceCount = 2;
+
+// Beyond the images, a pairing may take a partner that names put in its place at least this
+// often, when the two alternate level and oblique tones: how many parents build a name on a
+// chosen character (安 with 泽, 辰, 然).
+constexpr int kCommonPlaceCount = 12;
+
+// A pairing is two characters that poems put side by side, in that order, at least this often:
+// an image they share (明月, 安澜), not two characters that merely sound well together.
+constexpr int kMinimumVerses = 3;
+// Poems put them together so often that they are an image even if the pair is also an everyday
+// word (明月, 春雨); less often, a pair that reads as an everyday word (书信, 正月, 雨伞 for 雨珊)
+// reads as that word, not as a name.
+constexpr int kImageVerses = 20;
+
+// Pairings of the character with the name characters that suit the sex and read well with it:
+// those side by side in the poems of the corpus, then those names use most in that place.
+std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place, const QString& sex,
+                                 const std::vector<TCandidate>& sourceNames, THanziBase& base,
+                                 TPoetryBase& poetry) {
+    QHash<QString, int> firsts, seconds; // how often each character stands there in the sources
+    for (const TCandidate& n : sourceNames) {
         const QStringList characters = NameCharacters(n.given);
         if (characters.size() == 2) {
-            ++counts.first[characters[0]];
-            ++counts.second[characters[1]];
+            ++firsts[characters[0]];
+            ++seconds[characters[1]];
         }
     }
-    return counts;
-}
-
-// A partner must stand in its place in at least this many names of the sources.
-constexpr int kMinimumPlaceCount = 3;
-
-// Pairings of the character with the name characters that suit the sex, that stand in the
-// partner's place in the sources' names and read well with it.
-std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place, const QString& sex,
-                                 const std::vector<TCandidate>& sourceNames, THanziBase& base) {
     const std::optional<THanziInfo> own = base.Lookup(character);
     const Reading ownReading = ParseReading(own ? own->pinyin : QString());
     if (ownReading.size() != 1)
         return {};
-    const PlaceCounts counts = CountPlaces(sourceNames);
+    const QHash<QString, int> after =
+        place != TCharacterPlace::Second ? poetry.Neighbours(character, false) : QHash<QString, int>();
+    const QHash<QString, int> before =
+        place != TCharacterPlace::First ? poetry.Neighbours(character, true) : QHash<QString, int>();
     struct Scored {
-        int sound, uses;
+        bool image;      // poems put the two side by side
+        int rank, sound; // verses for an image, else uses in the place
         TCandidate candidate;
     };
     std::vector<Scored> scored;
     for (const THanziInfo& partner : base.NameCharacters()) {
-        if (partner.character == character || (partner.sex != sex && partner.sex != QStringLiteral("通")) ||
-            partner.Level() == 0 || partner.Level() == 3 || !base.UnfitReason(partner.character).isEmpty())
+        if (partner.character == character || kGrammarCharacters.contains(partner.character) ||
+            (partner.sex != sex && partner.sex != QStringLiteral("通")) || partner.Level() == 0 ||
+            partner.Level() == 3 || !base.UnfitReason(partner.character).isEmpty())
             continue;
         const Reading partnerReading = ParseReading(partner.pinyin);
         if (partnerReading.size() != 1)
             continue;
-        const QString note = QStringLiteral("由“%1”与“%2”搭配而成").arg(character, partner.character);
-        const auto add = [&](const QString& given, const Syllable& first, const Syllable& second, int uses) {
-            if (uses >= kMinimumPlaceCount && !ReadsBadly(first, second))
-                scored.push_back(
-                    Scored{SoundScore(first, second, partner), uses, TCandidate{given, note, {}}});
+        const auto add = [&](const QString& given, const Syllable& first, const Syllable& second, int verses,
+                             int uses) {
+            const bool image = verses >= kMinimumVerses && uses >= kMinimumPlaceCount;
+            const bool common =
+                uses >= kCommonPlaceCount && IsLevelTone(first.tone) != IsLevelTone(second.tone);
+            if ((!image && !common) || ReadsBadly(first, second) ||
+                kNeverLastInPairing.contains(NameCharacters(given).constLast()) ||
+                ((!image || verses < kImageVerses) && !base.WordSoundingLike(given).isEmpty()))
+                return;
+            const QString note =
+                image ? QStringLiteral("由“%1”与“%2”搭配而成，诗词里常见二字相连")
+                            .arg(character, partner.character)
+                      : QStringLiteral("由“%1”与常用名字用字“%2”搭配而成").arg(character, partner.character);
+            scored.push_back(Scored{image, image ? verses : uses, SoundScore(first, second, partner),
+                                    TCandidate{given, note, {}}});
         };
         if (place != TCharacterPlace::Second)
             add(character + partner.character, ownReading[0], partnerReading[0],
-                counts.second.value(partner.character));
+                after.value(partner.character), seconds.value(partner.character));
         if (place != TCharacterPlace::First)
             add(partner.character + character, partnerReading[0], ownReading[0],
-                counts.first.value(partner.character));
+                before.value(partner.character), firsts.value(partner.character));
     }
-    // The most used in their place first, in steps of doubling, so that a better sound comes
-    // before a few more uses.
-    const auto step = [](int uses) { return std::bit_width(static_cast<unsigned>(uses)); };
-    std::stable_sort(scored.begin(), scored.end(), [&](const Scored& a, const Scored& b) {
-        if (step(a.uses) != step(b.uses))
-            return step(a.uses) > step(b.uses);
-        return a.sound != b.sound ? a.sound > b.sound : a.uses > b.uses;
+    // Images first, the commonest in the poems first; then pairings with the characters names
+    // use most in that place.
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+        if (a.image != b.image)
+            return a.image;
+        return a.rank != b.rank ? a.rank > b.rank : a.sound > b.sound;
     });
     std::vector<TCandidate> pairings;
     for (Scored& s : scored)
@@ -168,7 +197,23 @@ std::vector<TCandidate> FixedCharacterNames(const QString& character, TCharacter
     };
     for (const TCandidate& c : sourceNames)
         take(c);
-    for (const TCandidate& c : Pairings(character, place, sex, sourceNames, base))
+    for (const TCandidate& c : Pairings(character, place, sex, sourceNames, base, poetry))
         take(c);
     return candidates;
+}
+
+QString NoFixedCharacterNames(const QString& character, const QString& familyName, bool anyCandidate,
+                              THanziBase& base) {
+    if (!anyCandidate)
+        return QStringLiteral(
+                   "名单和诗词成语里没有含“%1”的名字，诗词里也少见与它相连的名字用字，请换一个字或换个位置。")
+            .arg(character);
+    const std::optional<THanziInfo> info = base.Lookup(character);
+    const Reading own = ParseReading(info ? info->pinyin : QString());
+    const Reading family = ParseReading(FamilyNamePinyin(familyName));
+    if (own.size() == 1 && !family.isEmpty() && own[0].letters == family.constLast().letters)
+        return QStringLiteral("“%1”与姓“%2”同音，放进名字里连读相叠，请换一个字。")
+            .arg(character, familyName);
+    return QStringLiteral("含“%1”的名字与姓“%2”连读时都有不好的谐音或与名人同名，请换一个字。")
+        .arg(character, familyName);
 }

@@ -26,5 +26,11 @@ std::vector<TCandidate> FixedCharacterNames(const QString& character, TCharacter
                                             const QString& sex, const QStringList& tableNames,
                                             TPoetryBase& poetry, THanziBase& base);
 
+// Why a press of 定字起名 shows no name, for a parent: no name holds the character (`anyCandidate`
+// false), or every one is refused with the family name, as one with the same sound as the
+// character always is (陈 and 晨).
+QString NoFixedCharacterNames(const QString& character, const QString& familyName, bool anyCandidate,
+                              THanziBase& base);
+
 // The place as the dialog and the command line name it: "第一个字", "第二个字", "都可以".
 QString PlaceName(TCharacterPlace place);

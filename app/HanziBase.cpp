@@ -1,5 +1,8 @@
 #include "app/HanziBase.h"
 
+#include "app/NamePinyin.h"
+#include "app/NameReading.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -90,6 +93,23 @@ std::vector<THanziInfo> THanziBase::NameCharacters() {
         known_.insert(characters.back().character, characters.back());
     }
     return characters;
+}
+
+QString THanziBase::WordSoundingLike(const QString& twoCharacters) {
+    QStringList syllables;
+    for (const QString& character : ::NameCharacters(twoCharacters)) {
+        const std::optional<THanziInfo> info = Lookup(character);
+        const Reading reading = ParseReading(info ? info->pinyin : QString());
+        if (reading.size() != 1)
+            return QString();
+        syllables << reading[0].letters;
+    }
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("select word from words where sound = ? limit 1"));
+    query.addBindValue(syllables.join(QLatin1Char(' ')));
+    if (!query.exec())
+        Damaged(Path(), query);
+    return query.next() ? query.value(0).toString() : QString();
 }
 
 QString THanziBase::UnfitReason(const QString& character) {

@@ -46,6 +46,9 @@ public:
     bool IsCommonName(const QString& given, const QString& sex);
     // Why a character's sense keeps it out of a given name ("字义为死亡"), or empty.
     QString UnfitReason(const QString& character);
+    // The everyday word that two characters read as in any tone (正月 for 政悦, 桌子 for 卓子), by the
+    // usual readings of the characters, or empty.
+    QString WordSoundingLike(const QString& twoCharacters);
     // The characters we wrote a meaning for, as the name lists use them, in the order of the
     // 2013 list (the commonest first).
     std::vector<THanziInfo> NameCharacters();

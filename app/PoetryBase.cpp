@@ -82,3 +82,21 @@ std::vector<TVerse> TPoetryBase::VersesStartingWith(const QString& character) {
         verses.push_back(TVerse{query.value(0).toString(), SourceAt(query, 1)});
     return verses;
 }
+
+QHash<QString, int> TPoetryBase::Neighbours(const QString& character, bool before) {
+    QHash<QString, int> counts;
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("select text from verses where instr(text, ?) > 0"));
+    query.addBindValue(character);
+    if (!query.exec())
+        Damaged(Path(), query);
+    while (query.next()) {
+        const QString text = query.value(0).toString();
+        for (qsizetype at = text.indexOf(character); at >= 0; at = text.indexOf(character, at + 1)) {
+            const qsizetype other = before ? at - 1 : at + character.size();
+            if (other >= 0 && other < text.size() && !text[other].isSurrogate())
+                ++counts[text.mid(other, 1)];
+        }
+    }
+    return counts;
+}

@@ -38,6 +38,9 @@ public:
 
     // The names of one kind ("唐诗", "宋词" or "成语") for a sex (男 or 女), best first.
     const std::vector<TSourceName>& Names(const QString& kind, const QString& sex);
+    // How often each character stands right after `character` in the verses of the corpus (or,
+    // with `before`, right before it): the images poems make with it (明月, 月明).
+    QHash<QString, int> Neighbours(const QString& character, bool before);
     // The verses that begin with `character`, best first: the corpus's order, 唐诗 first.
     std::vector<TVerse> VersesStartingWith(const QString& character);
 

@@ -640,8 +640,15 @@ void TForm1::ShowFixedCharacterNames(const QString& character, TCharacterPlace p
         return FixedCharacterNames(character, place, sex, TableNames(ADOConnection1->Database(), sex, true),
                                    PoetryBase, HanziBase);
     });
-    ShowSuggestions(TakePress(candidates, FlatEdit1->Text(), NameCheck, PressCursor.At(kind, sex, QString())),
-                    true);
+    if (sex != QStringLiteral("男") && sex != QStringLiteral("女"))
+        throw std::runtime_error("请先在“宝宝性别”里选好男或女。");
+    const std::vector<TSuggestion> names =
+        TakePress(candidates, FlatEdit1->Text(), NameCheck, PressCursor.At(kind, sex, QString()));
+    if (names.empty())
+        throw std::runtime_error(
+            NoFixedCharacterNames(character, FlatEdit1->Text(), !candidates.empty(), HanziBase)
+                .toStdString());
+    ShowSuggestions(names, true);
 }
 
 // 五行起名: names whose characters bring what the birth chart lacks.

@@ -171,6 +171,9 @@ TEST(NamesCommand, ModesPrintWhatTheirEntriesShow) {
     } refused[] = {
         {QStringList{QStringLiteral("--mode"), QStringLiteral("定字=死")} + family, "字义为死亡"},
         {QStringList{QStringLiteral("--mode"), QStringLiteral("定字=ab")} + family, "不是一个汉字"},
+        {{QStringLiteral("--mode"), QStringLiteral("定字=无"), QStringLiteral("吴"), QStringLiteral("男"),
+          QStringLiteral("三字")},
+         "同音"},
         {QStringList{QStringLiteral("--mode"), QStringLiteral("五行")} + family, "--date"},
         {QStringList{QStringLiteral("--mode"), QStringLiteral("五行"), QStringLiteral("--date"),
                      QStringLiteral("2024-02-30")} +

@@ -3,7 +3,7 @@
 // strokes, the strokes of the traditional naming reckoning (康熙笔画), radical, readings, place in
 // the 2013 standard list, traditional form and English gloss, with our curated meaning, five
 // element and sex where we wrote one; further tables hold the commonest given names and the
-// characters whose sense keeps them out of a given name.
+// characters whose sense keeps them out of a given name, and everyday words by their sound.
 //
 //   tolvane-hanzidb OUTPUT.dat HANZI_FOLDER
 //
@@ -107,6 +107,14 @@ int KangxiStrokes(const QString& character, const QString& tradRadical, int trad
     return full->strokes + rs.rest;
 }
 
+// A reading without its tone: the letters as the program compares syllables, ü kept.
+QString Toneless(const QString& marked) {
+    QString plain = marked.normalized(QString::NormalizationForm_D);
+    for (const char16_t mark : {u'\u0304', u'\u0301', u'\u030C', u'\u0300'})
+        plain.remove(QChar(mark));
+    return plain.normalized(QString::NormalizationForm_C).toLower();
+}
+
 struct Curated {
     QString element, rule, sex, meaning;
 };
@@ -140,6 +148,7 @@ void WriteDatabase(QSqlDatabase& db, const QString& folder) {
         "text, sex text, meaning text, gloss text)"));
     query.prepare(QStringLiteral("insert into hanzi values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int known = 0;
+    QHash<QString, QString> usualReading;
     ForEachRow(dir.filePath(QStringLiteral("unihan.txt")), 9, [&](const QStringList& f, int) {
         const QString& character = f[0];
         const RadicalStroke rs = ParseRadicalStroke(f[2]);
@@ -164,6 +173,7 @@ void WriteDatabase(QSqlDatabase& db, const QString& folder) {
         }
         if (curated.contains(character))
             ++known;
+        usualReading.insert(character, f[3].section(QLatin1Char(','), 0, 0));
         const bool own = ownTraditional.contains(character);
         const QString traditional = own ? character : f[5];
         const int kangxi = own ? KangxiStrokes(character, f[2], f[1].toInt(), radicals)
@@ -194,6 +204,25 @@ void WriteDatabase(QSqlDatabase& db, const QString& folder) {
     };
     copyTable("common_names.txt", "common", "given text not null, sex text not null");
     copyTable("unfit.txt", "unfit", "char text primary key, reason text not null");
+
+    // Everyday words, each with its sound in any tone ("zheng yue"), which a pairing of name
+    // characters must not read as.
+    exec(QStringLiteral("create table words (word text not null, sound text not null)"));
+    query.prepare(QStringLiteral("insert into words values (?, ?)"));
+    ForEachRow(dir.filePath(QStringLiteral("words.txt")), 1, [&](const QStringList& f, int line) {
+        QStringList syllables;
+        for (const QChar c : f[0]) {
+            const QString reading = usualReading.value(c);
+            if (reading.isEmpty())
+                Fail(QStringLiteral("words.txt:%1: %2 has a character unihan.txt lacks").arg(line).arg(f[0]));
+            syllables << Toneless(reading);
+        }
+        query.addBindValue(f[0]);
+        query.addBindValue(syllables.join(QLatin1Char(' ')));
+        if (!query.exec())
+            Fail(QStringLiteral("words.txt: %1: %2").arg(f[0], query.lastError().text()));
+    });
+    exec(QStringLiteral("create index words_by_sound on words (sound)"));
     query.finish();
 }
 

@@ -20,6 +20,7 @@ Columns, tab-separated, one character a line in code-point order:
                simplified radical form)
   readings     the readings of kTGHZ2013 (the 2013 standard dictionary: readings in use today),
                or kMandarin where that has none, comma-separated, the first the usual one
+               (the one names use, else kMandarin's, where it is among them)
   tgh          the number in the 2013 list, 0 outside it
   traditional  the traditional form (kTraditionalVariant, the first that is not the character
                itself), or the character itself
@@ -94,14 +95,36 @@ def last_strokes(entry):
     return entry.get("kTotalStrokes", "0").split()[-1]
 
 
-def readings(entry):
+# Where kMandarin's customary reading is not the one names use (长 zhǎng, 兴 xìng), the reading of
+# a name leads: those of data/readings/given_names.txt, and these.
+USUAL_IN_NAMES = {"长": "cháng", "兴": "xīng", "干": "gān", "琢": "zhuó"}
+
+
+def name_readings():
+    found = dict(USUAL_IN_NAMES)
+    with open(os.path.join(ROOT, "data", "readings", "given_names.txt"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 2 and not line.startswith("#"):
+                found[fields[0]] = fields[1]
+    return found
+
+
+def readings(char, entry, in_names):
     found = []
     for item in entry.get("kTGHZ2013", "").split():
         for reading in item.split(":", 1)[1].split(","):
             if reading not in found:
                 found.append(reading)
+    # The dictionary lists a character's readings by page, so a rare one may come first (无 mó,
+    # for 南无); kMandarin gives the customary reading, which leads, unless names read it
+    # otherwise.
+    usual = [in_names[char]] if char in in_names else entry.get("kMandarin", "").split()[:1]
     if not found:
-        found = entry.get("kMandarin", "").split()[:1]
+        return usual
+    if usual and usual[0] in found:
+        found.remove(usual[0])
+        found.insert(0, usual[0])
     return found
 
 
@@ -115,6 +138,7 @@ def traditional(char, entry):
 
 def rows(data):
     wanted = {c for c, e in data.items() if "kTGH" in e} | (name_source_chars() & set(data))
+    in_names = name_readings()
     out = []
     for char in sorted(wanted):
         entry = data[char]
@@ -123,7 +147,7 @@ def rows(data):
         tgh = entry.get("kTGH", "2013:0").split()[0].split(":")[1]
         out.append("\t".join([
             char, first_strokes(entry), entry.get("kRSUnicode", "").split()[0],
-            ",".join(readings(entry)), tgh, trad, trad_entry.get("kRSUnicode", "").split()[0],
+            ",".join(readings(char, entry, in_names)), tgh, trad, trad_entry.get("kRSUnicode", "").split()[0],
             last_strokes(trad_entry), re.sub(r"\s+", " ", entry.get("kDefinition", ""))]))
     return HEADER + "\n".join(out) + "\n"
 

@@ -85,6 +85,15 @@ std::function<std::vector<TSuggestion>()> PressOf(const Request& request, TADOCo
         candidates =
             ElementNames(chart, TableNames(db, request.sex, request.length == QStringLiteral("三字")), hanzi);
     }
+    if (mode == QStringLiteral("定字") &&
+        (request.sex == QStringLiteral("男") || request.sex == QStringLiteral("女"))) {
+        qsizetype start = 0;
+        if (TakePress(candidates, request.family, check, start).empty()) {
+            error = NoFixedCharacterNames(request.fixedCharacter.trimmed(), request.family,
+                                          !candidates.empty(), hanzi);
+            return nullptr;
+        }
+    }
     return [=, &check, &cursor] {
         return TakePress(candidates, request.family, check, cursor.At(mode, request.sex, request.length),
                          showFamily);
