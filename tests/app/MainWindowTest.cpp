@@ -3,6 +3,7 @@
 #include "app/BabyDaysWindow.h"
 #include "app/FictionWindow.h"
 #include "app/FixedCharacterDialog.h"
+#include "app/NameListExport.h"
 #include "app/NamePinyin.h"
 #include "app/NameStore.h"
 #include "app/Random.h"
@@ -20,7 +21,10 @@
 #include "support/NameDatabaseFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -28,7 +32,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -195,6 +201,37 @@ TEST_F(MainWindowTest, EveryEntryDoesWhatItsCaptionSays) {
     form_->close();
     EXPECT_EQ(OpenedUrls().size(), 1);
     EXPECT_FALSE(form_->isVisible());
+}
+
+// A character that cannot be used keeps the 定字 dialog open with the reason; the novel-name
+// window copies and saves what it shows, one name a line.
+TEST_F(MainWindowTest, FixedCharacterRefusalAndNovelNamesExport) {
+    form_->ADOConnection1->SetConnectionString(QStringLiteral(TOLVANE_NAME_DATABASE));
+    form_->HanziBase.SetPath(QStringLiteral(TOLVANE_HANZI_DATABASE));
+    form_->PoetryBase.SetPath(QStringLiteral(TOLVANE_POETRY_DATABASE));
+    form_->N5->trigger();
+    form_->FixedCharacterDialog->CharacterField()->setText(QStringLiteral("死"));
+    form_->FixedCharacterDialog->Confirm();
+    EXPECT_TRUE(form_->FixedCharacterDialog->isVisible());
+    EXPECT_TRUE(form_->FixedCharacterDialog->Problem()->text().contains(QStringLiteral("字义为死亡")));
+
+    form_->N7->trigger();
+    TFictionWindow* window = form_->FictionWindow;
+    window->CountBox()->setValue(12);
+    window->Generate();
+    ASSERT_EQ(window->Names().size(), 12);
+    window->CopyNames();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), window->Names().join(QLatin1Char('\n')));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("names.txt"));
+    const SaveFileAsker before = SetSaveFileAsker([&](QWidget*, const QString&) { return path; });
+    window->ExportNames();
+    SetSaveFileAsker(before);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()),
+              window->Names().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_TRUE(ErrorMessages().isEmpty());
 }
 
 TEST_F(MainWindowTest, GuideThatIsMissingIsAClearMessage) {
