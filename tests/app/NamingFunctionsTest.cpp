@@ -87,12 +87,13 @@ TEST(FixedCharacter, NamesHoldTheCharacterInItsPlaceSourcesFirst) {
             for (const TCandidate& n : names) {
                 const QStringList characters = NameCharacters(n.given);
                 ASSERT_EQ(characters.size(), 2);
-                if (place == TCharacterPlace::First)
+                if (place == TCharacterPlace::First) {
                     EXPECT_EQ(characters[0], an);
-                else if (place == TCharacterPlace::Second)
+                } else if (place == TCharacterPlace::Second) {
                     EXPECT_EQ(characters[1], an);
-                else
+                } else {
                     EXPECT_TRUE(characters.contains(an));
+                }
                 EXPECT_FALSE(seen.contains(n.given)) << n.given.toStdString();
                 seen.insert(n.given);
                 // Pairings only after every name of the sources.
@@ -234,11 +235,13 @@ TEST(FictionNames, BatchesAreOfTheStyleSexAndCountAndSeedRepeatsThem) {
             const TNameParts parts = SplitFullName(name);
             EXPECT_EQ(CharacterCount(parts.given), 2) << name.toStdString();
             compound = compound || CharacterCount(parts.family) == 2;
-            if (style == QStringLiteral("武侠"))
+            if (style == QStringLiteral("武侠")) {
                 EXPECT_TRUE(wuxia.contains(parts.given)) << name.toStdString();
+            }
         }
-        if (style != QStringLiteral("现代"))
+        if (style != QStringLiteral("现代")) {
             EXPECT_TRUE(compound);
+        }
         std::mt19937 again(7);
         EXPECT_EQ(FictionFullNames(request, d.names.Database(), d.poetry, d.check, again), names);
     }
