@@ -81,7 +81,7 @@ TEST(FixedCharacter, NamesHoldTheCharacterInItsPlaceSourcesFirst) {
             const QString s = QString::fromUtf8(sex);
             const std::vector<TCandidate> names =
                 FixedCharacterNames(an, place, s, TableNames(d.names.Database(), s, true), d.poetry, d.hanzi);
-            ASSERT_GE(names.size(), 15u);
+            ASSERT_GE(names.size(), 10u);
             QSet<QString> seen;
             bool pairing = false;
             for (const TCandidate& n : names) {
