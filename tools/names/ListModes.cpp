@@ -100,6 +100,17 @@ std::function<std::vector<TSuggestion>()> PressOf(const Request& request, TADOCo
     };
 }
 
+// Runs `body`, which reads the program's databases; a database that cannot be read is the
+// error line.
+template <typename Body> bool ReadingDatabases(QString& error, Body&& body) {
+    try {
+        return body();
+    } catch (const EDatabaseError& e) {
+        error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
 } // namespace
 
 bool RunListMode(const Request& request, std::string& out, QString& error) {
@@ -111,7 +122,7 @@ bool RunListMode(const Request& request, std::string& out, QString& error) {
     hanzi.SetPath(ConfigFile(request.hanzi, "config/hanzi.dat"));
     TFullNameCheck check;
     TPressCursor cursor;
-    try {
+    return ReadingDatabases(error, [&] {
         check.Load(connection.Database(), connection.ConnectionString());
         const auto press = PressOf(request, connection, poetry, hanzi, check, cursor, error);
         if (!press)
@@ -145,11 +156,8 @@ bool RunListMode(const Request& request, std::string& out, QString& error) {
                 }
             }
         }
-    } catch (const EDatabaseError& e) {
-        error = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool RunFictionMode(const Request& request, std::string& out, QString& error) {
@@ -159,7 +167,7 @@ bool RunFictionMode(const Request& request, std::string& out, QString& error) {
     poetry.SetPath(ConfigFile(QString(), "config/poetry.dat"));
     TFullNameCheck check;
     std::mt19937 random(request.seed);
-    try {
+    return ReadingDatabases(error, [&] {
         check.Load(connection.Database(), connection.ConnectionString());
         const QStringList names = FictionFullNames(TFictionRequest{request.style, request.sex, request.count},
                                                    connection.Database(), poetry, check, random);
@@ -174,17 +182,14 @@ bool RunFictionMode(const Request& request, std::string& out, QString& error) {
             }
             out += "\n";
         }
-    } catch (const EDatabaseError& e) {
-        error = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool RunAcrostic(const Request& request, std::string& out, QString& error) {
     TPoetryBase poetry;
     poetry.SetPath(ConfigFile(QString(), "config/poetry.dat"));
-    try {
+    return ReadingDatabases(error, [&] {
         const TAcrostic acrostic = ComposeAcrostic(request.acrostic, poetry);
         if (!request.json) {
             out += AcrosticText(acrostic).toStdString() + "\n";
@@ -202,11 +207,8 @@ bool RunAcrostic(const Request& request, std::string& out, QString& error) {
             json.EndObject();
             out += "\n";
         }
-    } catch (const EDatabaseError& e) {
-        error = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace TolvaneNames
