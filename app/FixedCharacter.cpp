@@ -58,21 +58,16 @@ const QString kGrammarCharacters =
 // names put it.
 constexpr int kMinimumPlaceCount = 2;
 
-// Beyond the images, a pairing may take a partner that names put in its place at least this
-// often, when the two alternate level and oblique tones: how many parents build a name on a
-// chosen character (安 with 泽, 辰, 然).
-constexpr int kCommonPlaceCount = 12;
-
 // A pairing is two characters that poems put side by side, in that order, at least this often:
-// an image they share (明月, 安澜), not two characters that merely sound well together.
+// an image they share (秋月, 安澜), not two characters that merely sound well together. One that
+// is also an everyday word (明月, 书信, 正月, 雨伞 for 雨珊) reads as that word, not as a name.
 constexpr int kMinimumVerses = 3;
-// Poems put them together so often that they are an image even if the pair is also an everyday
-// word (明月, 春雨); less often, a pair that reads as an everyday word (书信, 正月, 雨伞 for 雨珊)
-// reads as that word, not as a name.
-constexpr int kImageVerses = 20;
 
-// Pairings of the character with the name characters that suit the sex and read well with it:
-// those side by side in the poems of the corpus, then those names use most in that place.
+// Pairings of the character with the name characters that suit the sex, that names put in the
+// partner's place, that the poems of the corpus put side by side with it, and that read well and
+// not as an everyday word. A character that names and poems rarely pair gets few or none: fewer
+// names, not names no parent would give (a reader graded pairings with merely popular partners,
+// 卓月, 超雨, 守思, as machine-made).
 std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place, const QString& sex,
                                  const std::vector<TCandidate>& sourceNames, THanziBase& base,
                                  TPoetryBase& poetry) {
@@ -93,8 +88,7 @@ std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place
     const QHash<QString, int> before =
         place != TCharacterPlace::First ? poetry.Neighbours(character, true) : QHash<QString, int>();
     struct Scored {
-        bool image;      // poems put the two side by side
-        int rank, sound; // verses for an image, else uses in the place
+        int verses, sound;
         TCandidate candidate;
     };
     std::vector<Scored> scored;
@@ -108,19 +102,15 @@ std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place
             continue;
         const auto add = [&](const QString& given, const Syllable& first, const Syllable& second, int verses,
                              int uses) {
-            const bool image = verses >= kMinimumVerses && uses >= kMinimumPlaceCount;
-            const bool common =
-                uses >= kCommonPlaceCount && IsLevelTone(first.tone) != IsLevelTone(second.tone);
-            if ((!image && !common) || ReadsBadly(first, second) ||
+            if (verses < kMinimumVerses || uses < kMinimumPlaceCount || ReadsBadly(first, second) ||
                 kNeverLastInPairing.contains(NameCharacters(given).constLast()) ||
-                ((!image || verses < kImageVerses) && !base.WordSoundingLike(given).isEmpty()))
+                !base.WordSoundingLike(given).isEmpty())
                 return;
-            const QString note =
-                image ? QStringLiteral("由“%1”与“%2”搭配而成，诗词里常见二字相连")
-                            .arg(character, partner.character)
-                      : QStringLiteral("由“%1”与常用名字用字“%2”搭配而成").arg(character, partner.character);
-            scored.push_back(Scored{image, image ? verses : uses, SoundScore(first, second, partner),
-                                    TCandidate{given, note, {}}});
+            scored.push_back(Scored{verses, SoundScore(first, second, partner),
+                                    TCandidate{given,
+                                               QStringLiteral("由“%1”与“%2”搭配而成，诗词里常见二字相连")
+                                                   .arg(character, partner.character),
+                                               {}}});
         };
         if (place != TCharacterPlace::Second)
             add(character + partner.character, ownReading[0], partnerReading[0],
@@ -129,12 +119,9 @@ std::vector<TCandidate> Pairings(const QString& character, TCharacterPlace place
             add(partner.character + character, partnerReading[0], ownReading[0],
                 before.value(partner.character), firsts.value(partner.character));
     }
-    // Images first, the commonest in the poems first; then pairings with the characters names
-    // use most in that place.
+    // The commonest in the poems first.
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
-        if (a.image != b.image)
-            return a.image;
-        return a.rank != b.rank ? a.rank > b.rank : a.sound > b.sound;
+        return a.verses != b.verses ? a.verses > b.verses : a.sound > b.sound;
     });
     std::vector<TCandidate> pairings;
     for (Scored& s : scored)
