@@ -173,7 +173,7 @@ std::vector<TCandidate> FixedCharacterNames(const QString& character, TCharacter
         sourceNames.push_back(TCandidate{given, QString(), {}});
     for (const QString& kind : {QStringLiteral("唐诗"), QStringLiteral("宋词"), QStringLiteral("成语")}) {
         for (const TSourceName& n : poetry.Names(kind, sex))
-            sourceNames.push_back(TCandidate{n.given, n.source.Text(), n.source});
+            sourceNames.push_back(TCandidate{n.given, QString(), n.source});
     }
     QSet<QString> seen;
     const auto take = [&](const TCandidate& c) {

@@ -12,8 +12,9 @@
 
 class TFullNameCheck;
 
-// A given name a list may show, with the lines its tooltip adds (its source, its elements, what
-// a nickname evokes).
+// A given name a list may show, with the lines its tooltip adds: its source (a poem's line or
+// an idiom, written out only for the names shown), or a note (its elements, what a nickname
+// evokes, that it is a pairing).
 struct TCandidate {
     QString given;
     QString note;

@@ -21,7 +21,7 @@ std::vector<TCandidate> Candidates(const std::vector<TSourceName>& names, bool t
         const QString given = twoCharacters ? n.given : NameCharacters(n.given).value(0);
         if ((twoCharacters || singleCharacters.contains(given)) && !seen.contains(given)) {
             seen.insert(given);
-            candidates.push_back(TCandidate{given, n.source.Text(), n.source});
+            candidates.push_back(TCandidate{given, QString(), n.source});
         }
     }
     return candidates;

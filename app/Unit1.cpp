@@ -549,10 +549,13 @@ void TForm1::ShowSuggestions(const std::vector<TSuggestion>& names, bool withMea
         const TSuggestion& n = names[i];
         QTableWidgetItem* cell =
             ListView1->item(static_cast<int>(i) / kListColumns, static_cast<int>(i) % kListColumns);
-        if (cell)
+        if (cell) {
+            // A name of a poem or an idiom says where it comes from.
+            const QString note = n.source.line.isEmpty() ? n.note : n.source.Text();
             cell->setToolTip(n.fullName + QLatin1Char(' ') + n.reading +
                              (withMeanings ? MeaningLines(n.given) : QString()) +
-                             (n.note.isEmpty() ? QString() : QLatin1Char('\n') + n.note));
+                             (note.isEmpty() ? QString() : QLatin1Char('\n') + note));
+        }
     }
 }
 
