@@ -529,10 +529,14 @@ void TForm1::UpdateBirthChart() {
 void TForm1::ShowSourceNames(const QString& kind) {
     const QString sex = FlatComboBox1->Text();
     NameCheck.Load(ADOConnection1->Database(), ADOConnection1->ConnectionString());
-    ShowSuggestions(SuggestSourceNames(kind, FlatEdit1->Text(), sex, FlatComboBox2->Text(), PoetryBase,
-                                       NameCheck, SingleCharacters(ADOConnection1->Database(), sex),
-                                       PressCursor),
-                    true);
+    const QString length = FlatComboBox2->Text();
+    // The single characters matter only for one-character given names.
+    const QSet<QString> singles = length == QStringLiteral("三字")
+                                      ? QSet<QString>()
+                                      : SingleCharacters(ADOConnection1->Database(), sex);
+    ShowSuggestions(
+        SuggestSourceNames(kind, FlatEdit1->Text(), sex, length, PoetryBase, NameCheck, singles, PressCursor),
+        true);
 }
 
 void TForm1::ShowSuggestions(const std::vector<TSuggestion>& names, bool withMeanings) {
