@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 
 struct TGrid {
     int number = 0;
@@ -13,6 +14,15 @@ struct TGrid {
 
 struct TFiveGrids {
     TGrid tian, ren, di, wai, zong;
+
+    struct Named {
+        const char* name; // 天格 ...
+        const TGrid& grid;
+    };
+    // The grids in their order, each with its name, for the card and the command line.
+    std::array<Named, 5> InOrder() const {
+        return {{{"天格", tian}, {"人格", ren}, {"地格", di}, {"外格", wai}, {"总格", zong}}};
+    }
 };
 
 // The grids of a name whose family name and given name have the given strokes (one or two

@@ -77,13 +77,11 @@ QString WholeNameText(const TNameExplanation& card) {
 }
 
 QString GridsText(const TFiveGrids& g) {
-    const std::pair<const char*, const TGrid*> grids[] = {
-        {"天格", &g.tian}, {"人格", &g.ren}, {"地格", &g.di}, {"外格", &g.wai}, {"总格", &g.zong}};
     QString head, numbers, luck;
-    for (const auto& [name, grid] : grids) {
+    for (const auto& [name, grid] : g.InOrder()) {
         head += QStringLiteral("<td align='center'>%1</td>").arg(QString::fromUtf8(name));
-        numbers += QStringLiteral("<td align='center'>%1</td>").arg(grid->number);
-        luck += QStringLiteral("<td align='center'>%1</td>").arg(grid->luck);
+        numbers += QStringLiteral("<td align='center'>%1</td>").arg(grid.number);
+        luck += QStringLiteral("<td align='center'>%1</td>").arg(grid.luck);
     }
     return QStringLiteral("<table cellspacing='0' cellpadding='4'><tr>%1</tr><tr>%2</tr><tr>%3</tr></table>"
                           "<small>按康熙笔画与传统八十一数计算。五行、五格是民间传统，仅供参考。</small>")

@@ -16,17 +16,10 @@
 namespace {
 
 QString Grids(const TFiveGrids& g) {
-    return QStringLiteral("%1%2 %3%4 %5%6 %7%8 %9%10")
-        .arg(g.tian.number)
-        .arg(g.tian.luck)
-        .arg(g.ren.number)
-        .arg(g.ren.luck)
-        .arg(g.di.number)
-        .arg(g.di.luck)
-        .arg(g.wai.number)
-        .arg(g.wai.luck)
-        .arg(g.zong.number)
-        .arg(g.zong.luck);
+    QStringList grids;
+    for (const auto& [name, grid] : g.InOrder())
+        grids << QString::number(grid.number) + grid.luck;
+    return grids.join(QLatin1Char(' '));
 }
 
 TEST(FiveGrids, SingleAndCompoundFamilyNamesWithOneOrTwoGivenCharacters) {

@@ -81,18 +81,10 @@ void AppendCardText(std::string& out, const TNameExplanation& card) {
                                      : QStringLiteral("音义检查：读来像“%1”").arg(card.refusal));
     if (card.common)
         lines << QStringLiteral("重名：是近年最常见的名字之一");
-    const TFiveGrids& g = *card.grids;
-    lines << QStringLiteral("五格（传统参考）：天格%1%2 人格%3%4 地格%5%6 外格%7%8 总格%9%10")
-                 .arg(g.tian.number)
-                 .arg(g.tian.luck)
-                 .arg(g.ren.number)
-                 .arg(g.ren.luck)
-                 .arg(g.di.number)
-                 .arg(g.di.luck)
-                 .arg(g.wai.number)
-                 .arg(g.wai.luck)
-                 .arg(g.zong.number)
-                 .arg(g.zong.luck);
+    QStringList grids;
+    for (const auto& [name, grid] : card.grids->InOrder())
+        grids << QString::fromUtf8(name) + QString::number(grid.number) + grid.luck;
+    lines << QStringLiteral("五格（传统参考）：") + grids.join(QLatin1Char(' '));
     out += lines.join(QLatin1Char('\n')).toStdString() + "\n";
 }
 

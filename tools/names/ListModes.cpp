@@ -111,20 +111,30 @@ template <typename Body> bool ReadingDatabases(QString& error, Body&& body) {
     }
 }
 
+// The program's databases where the request or the program's folder says, each opened on first
+// use, and the full-name check.
+struct Databases {
+    explicit Databases(const Request& request) {
+        names.SetConnectionString(ConfigFile(request.database, "config/norvide.dat"));
+        poetry.SetPath(ConfigFile(QString(), "config/poetry.dat"));
+        hanzi.SetPath(ConfigFile(request.hanzi, "config/hanzi.dat"));
+    }
+    void LoadCheck() { check.Load(names.Database(), names.ConnectionString()); }
+
+    TADOConnection names;
+    TPoetryBase poetry;
+    THanziBase hanzi;
+    TFullNameCheck check;
+};
+
 } // namespace
 
 bool RunListMode(const Request& request, std::string& out, QString& error) {
-    TADOConnection connection;
-    connection.SetConnectionString(ConfigFile(request.database, "config/norvide.dat"));
-    TPoetryBase poetry;
-    poetry.SetPath(ConfigFile(QString(), "config/poetry.dat"));
-    THanziBase hanzi;
-    hanzi.SetPath(ConfigFile(request.hanzi, "config/hanzi.dat"));
-    TFullNameCheck check;
+    Databases data(request);
     TPressCursor cursor;
     return ReadingDatabases(error, [&] {
-        check.Load(connection.Database(), connection.ConnectionString());
-        const auto press = PressOf(request, connection, poetry, hanzi, check, cursor, error);
+        data.LoadCheck();
+        const auto press = PressOf(request, data.names, data.poetry, data.hanzi, data.check, cursor, error);
         if (!press)
             return false;
         for (int p = 1; p <= request.presses; ++p) {
@@ -161,16 +171,12 @@ bool RunListMode(const Request& request, std::string& out, QString& error) {
 }
 
 bool RunFictionMode(const Request& request, std::string& out, QString& error) {
-    TADOConnection connection;
-    connection.SetConnectionString(ConfigFile(request.database, "config/norvide.dat"));
-    TPoetryBase poetry;
-    poetry.SetPath(ConfigFile(QString(), "config/poetry.dat"));
-    TFullNameCheck check;
+    Databases data(request);
     std::mt19937 random(request.seed);
     return ReadingDatabases(error, [&] {
-        check.Load(connection.Database(), connection.ConnectionString());
+        data.LoadCheck();
         const QStringList names = FictionFullNames(TFictionRequest{request.style, request.sex, request.count},
-                                                   connection.Database(), poetry, check, random);
+                                                   data.names.Database(), data.poetry, data.check, random);
         for (const QString& name : names) {
             if (request.json) {
                 TolvaneCal::JsonWriter json(out);
@@ -187,10 +193,9 @@ bool RunFictionMode(const Request& request, std::string& out, QString& error) {
 }
 
 bool RunAcrostic(const Request& request, std::string& out, QString& error) {
-    TPoetryBase poetry;
-    poetry.SetPath(ConfigFile(QString(), "config/poetry.dat"));
+    Databases data(request);
     return ReadingDatabases(error, [&] {
-        const TAcrostic acrostic = ComposeAcrostic(request.acrostic, poetry);
+        const TAcrostic acrostic = ComposeAcrostic(request.acrostic, data.poetry);
         if (!request.json) {
             out += AcrosticText(acrostic).toStdString() + "\n";
             return true;
