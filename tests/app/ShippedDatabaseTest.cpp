@@ -56,6 +56,19 @@ bool IsCjkName(const QString& name, int length) {
     return true;
 }
 
+// Every row holds a name of the table's length, and a name comes back only `gap` rows on.
+void ExpectNamesComeBackOnlyAfter(const QStringList& names, int length, int gap) {
+    std::map<QString, int> lastRow;
+    for (int row = 0; row < names.size(); ++row) {
+        ASSERT_TRUE(IsCjkName(names[row], length)) << "row " << row + 1;
+        const auto seen = lastRow.find(names[row]);
+        if (seen != lastRow.end()) {
+            ASSERT_GE(row - seen->second, gap) << names[row].toStdString() << " at row " << row + 1;
+        }
+        lastRow[names[row]] = row;
+    }
+}
+
 TEST(ShippedDatabaseTest, SingleCharacterTablesAreLongEnoughAndDoNotRepeatSoon) {
     for (const char* table : {"male1", "female1"}) {
         SCOPED_TRACE(table);
@@ -64,30 +77,18 @@ TEST(ShippedDatabaseTest, SingleCharacterTablesAreLongEnoughAndDoNotRepeatSoon) 
         const std::set<QString> distinct(names.begin(), names.end());
         // More than a press shows, and each comes back only after a third of them.
         ASSERT_GE(distinct.size(), 80u);
-        const int gap = std::min<int>(200, static_cast<int>(distinct.size()) / 3);
-        std::map<QString, int> lastRow;
-        for (int row = 0; row < names.size(); ++row) {
-            ASSERT_TRUE(IsCjkName(names[row], 1)) << "row " << row + 1;
-            auto seen = lastRow.find(names[row]);
-            if (seen != lastRow.end()) {
-                ASSERT_GE(row - seen->second, gap) << names[row].toStdString() << " at row " << row + 1;
-            }
-            lastRow[names[row]] = row;
-        }
+        ExpectNamesComeBackOnlyAfter(names, 1, std::min<int>(200, static_cast<int>(distinct.size()) / 3));
     }
 }
 
-TEST(ShippedDatabaseTest, TwoCharacterTablesAreLongEnoughAndUnique) {
+// A two-character table repeats its curated names rather than fill rows with weaker ones, but
+// a name comes back only far enough on that the cells of one row of a press never meet twice.
+TEST(ShippedDatabaseTest, TwoCharacterTablesAreLongEnoughAndDoNotRepeatSoon) {
     for (const char* table : {"male2", "female2"}) {
         SCOPED_TRACE(table);
         const QStringList names = ReadColumn(table, "shuangm");
         EXPECT_GE(names.size(), kLongestDoubleWalk);
-        std::set<QString> seen;
-        for (int row = 0; row < names.size(); ++row) {
-            ASSERT_TRUE(IsCjkName(names[row], 2)) << "row " << row + 1;
-            ASSERT_TRUE(seen.insert(names[row]).second)
-                << names[row].toStdString() << " repeats at row " << row + 1;
-        }
+        ExpectNamesComeBackOnlyAfter(names, 2, 300);
     }
 }
 

@@ -18,9 +18,9 @@ Rules (the numbers are in generate.py):
   presses of a program run, at most MAX_MOVED_SHARE of the cells meet a
   character the press has shown already (the program shows the next row's
   instead);
-- two-character tables: every name once; no name is heard as a bad word in
+- two-character tables: a name comes back only after DOUBLE_GAP rows; no name is heard as a bad word in
   any tone or as a common word in the same tones; at least MIN_DISTINCT_CHARS
-  characters, none in more than MAX_NAMES_PER_CHAR names; at most
+  characters, none in more than MAX_NAMES_PER_CHAR rows; at most
   MAX_DATED_SHARE of the names dated; no two neighbours share their first
   character; no name in both tables unless both curated whole lists have it;
   at most MAX_OPENING_SHARE of the names open on one syllable and
@@ -132,20 +132,27 @@ class TableCheck:
               f"shortest recurrence {min(gaps, default=0)} rows; cells moved to the next row in the first "
               f"{g.CHECKED_PRESSES} presses: {sum(moved)} in all, at most {max(moved)} in one press")
 
-    def double(self, table, rows):
-        seen = {}
-        for i, row in enumerate(rows, 1):
-            if row in seen:
-                self.errors.append(f"{table}:{i}: '{row}' repeats row {seen[row]}")
-            seen.setdefault(row, i)
-            if i > 1 and row[0] == rows[i - 2][0]:
-                self.errors.append(f"{table}:{i}: '{row}' shares its first character with the row before")
+    def names_heard(self, table, rows):
         self.sound.prepare(rows)
         for i, row in enumerate(rows, 1):
-            problem = self.sound.given_name_problem(row)
+            problem = self.sound.given_name_problem(row) or g.style_problem(row, True)
             if problem:
                 self.errors.append(f"{table}:{i}: {problem}")
-        use = Counter(ch for row in set(rows) for ch in set(row))
+
+    def double(self, table, rows):
+        # Rows past the longest walk are searched (定字, 五行) but never shown by a press: the
+        # rules of what a press shows hold for the walk's rows, the sound and style rules for all.
+        self.names_heard(table, rows)
+        searched = len(rows) - g.DOUBLE_ROWS
+        rows = rows[:g.DOUBLE_ROWS]
+        seen = {}
+        for i, row in enumerate(rows, 1):
+            if row in seen and i - seen[row] < g.DOUBLE_GAP:
+                self.errors.append(f"{table}:{i}: '{row}' repeats row {seen[row]}, at least {g.DOUBLE_GAP} rows on")
+            seen[row] = i
+            if i > 1 and row[0] == rows[i - 2][0]:
+                self.errors.append(f"{table}:{i}: '{row}' shares its first character with the row before")
+        use = Counter(ch for row in rows for ch in set(row))
         top, top_count = use.most_common(1)[0] if use else ("", 0)
         dated = sum(g.is_dated(row, self.dated) for row in rows)
         share = dated / len(rows) if rows else 0
@@ -153,14 +160,10 @@ class TableCheck:
             self.errors.append(f"{table}: {len(use)} distinct characters, need {g.MIN_DISTINCT_CHARS}")
         for ch, count in use.items():
             if count > g.MAX_NAMES_PER_CHAR:
-                self.errors.append(f"{table}: '{ch}' is in {count} names, at most {g.MAX_NAMES_PER_CHAR}")
+                self.errors.append(f"{table}: '{ch}' is in {count} rows, at most {g.MAX_NAMES_PER_CHAR}")
         if share > g.MAX_DATED_SHARE:
             self.errors.append(f"{table}: {dated} dated names ({share:.1%}), at most {g.MAX_DATED_SHARE:.0%}")
-        for i, row in enumerate(rows, 1):
-            problem = g.style_problem(row, True)
-            if problem:
-                self.errors.append(f"{table}:{i}: {problem}")
-        zhi = sum(row.endswith("之") for row in rows)
+        zhi = sum(row.endswith("之") for row in set(rows))
         if zhi > g.MAX_ZHI_ENDINGS:
             self.errors.append(f"{table}: {zhi} names end in 之, at most {g.MAX_ZHI_ENDINGS}")
         opens = Counter(g.opening(row) for row in rows)
@@ -173,8 +176,9 @@ class TableCheck:
               f"({opens.most_common(1)[0][1] / len(rows):.1%}), ending '{ends.most_common(1)[0][0]}' "
               f"({ends.most_common(1)[0][1] / len(rows):.1%})")
         starts = Counter(row[0] for row in rows)
-        print(f"{table}: {len(rows)} rows, {len(seen)} distinct names, {len(use)} distinct characters, "
-              f"most used '{top}' in {top_count} names, most frequent first character "
+        print(f"{table}: {len(rows)} rows a press reaches and {max(0, searched)} past them, "
+              f"{len(seen)} distinct names in the first, {len(use)} distinct characters, "
+              f"most used '{top}' in {top_count} rows, most frequent first character "
               f"'{starts.most_common(1)[0][0]}' ({starts.most_common(1)[0][1]}), dated {dated} ({share:.1%})")
 
 

@@ -47,6 +47,10 @@ DOUBLE_ROWS = 2674        # the longest walk of a press reaches row 2674: fewer,
 
 # The rules the lists keep; check.py holds the shipped lists to them.
 MIN_GAP = 200                 # a single character recurs only after this many rows
+WHOLE_COPIES = 6              # rows a curated whole name may hold in a two-character table:
+                              # the table repeats its good names rather than fill its rows
+                              # with weaker ones
+DOUBLE_GAP = 300              # rows before a two-character name comes back
 CHECKED_PRESSES = 100         # presses of a run without a repeated single character
 MAX_NAMES_PER_CHAR = 45       # in a two-character table
 MIN_DISTINCT_CHARS = 220      # in a two-character table
@@ -409,6 +413,18 @@ def select(whole, candidates, plain_names, rows, rng, fillers=()):
             sys.exit(f"the whole names alone open or end on '{opening(name)}'/'{ending(name)}' too often")
         take(name)
     dated_left = int(rows * GEN_MAX_DATED_SHARE) - sum(is_dated(n, dated) for n in chosen)
+    # Further rows of each whole name, a round at a time in the lists' order, as long as the
+    # caps on characters and syllables allow: what a press shows stays varied, and the
+    # candidates below fill only the rows the whole names cannot.
+    for _ in range(1, WHOLE_COPIES):
+        for name in whole:
+            if len(chosen) == rows:
+                break
+            if (any(use.get(ch, 0) >= MAX_NAMES_PER_CHAR for ch in name) or monotonous(name)
+                    or (is_dated(name, dated) and dated_left <= 0)):
+                continue
+            take(name)
+            dated_left -= is_dated(name, dated)
     for tier in (candidates, plain_names, fillers):
         pending = list(tier)
         rng.shuffle(pending)
@@ -438,24 +454,32 @@ def judged_count(chosen, fillers):
 def place(names, whole, plain_names, first, rng, fillers=()):
     """Rows by how often presses show them: the chosen first name on row 1,
     the whole names (the curated ones, best first) on the most visited rows,
-    the grammar's names after them in a shuffled order, the plain names on the
-    least visited. A name shares its
-    first character with none of the 6 rows on either side and its second with
-    none of the 3, where another name allows it."""
+    their further rows next, the grammar's names after them in a shuffled
+    order, the plain names on the least visited. A name shares its first
+    character with none of the 6 rows on either side and its second with none
+    of the 3, where another name allows it, and comes back only after
+    DOUBLE_GAP rows."""
     whole_set, plain_set, filler_set = set(whole), set(plain_names), set(fillers)
-    rest = [n for n in names if n not in whole_set and n not in plain_set and n not in filler_set]
-    later = [n for n in names if n in plain_set and n not in whole_set]
-    last = [n for n in fillers if n in set(names)]
+    copies = {}
+    for n in names:
+        copies[n] = copies.get(n, 0) + 1
+    rest = [n for n in copies if n not in whole_set and n not in plain_set and n not in filler_set]
+    later = [n for n in copies if n in plain_set and n not in whole_set]
+    last = [n for n in fillers if n in copies]
     rng.shuffle(rest)
     rng.shuffle(later)
-    order = [n for n in whole if n != first and n in set(names)] + rest + later + last
+    again = [n for k in range(1, WHOLE_COPIES) for n in whole if copies.get(n, 0) > k]
+    order = [n for n in whole if n != first and n in copies] + again + rest + later + last
     rows = len(names)
     visits = walk.visits(VISIT_PRESSES, walk.DOUBLE_STEP_BOUND, rows)
     ranked = sorted(range(1, rows), key=lambda r: (-visits[r], r))
     out = [None] * rows
     out[0] = first
+    placed = {first: [0]}
 
     def fits(n, r):
+        if any(abs(r - p) < DOUBLE_GAP for p in placed.get(n, ())):
+            return False
         for d in range(1, 7):
             for m in (out[r - d] if r - d >= 0 else None, out[r + d] if r + d < rows else None):
                 if m and (m[0] == n[0] or (d <= 3 and m[1] == n[1])):
@@ -469,13 +493,14 @@ def place(names, whole, plain_names, first, rng, fillers=()):
                 pick = k
                 break
         out[r] = order.pop(pick)
+        placed.setdefault(out[r], []).append(r)
     # The last rows placed had few names left to choose from: a clash there is mended by
     # swapping with a row of the table's last stretch where both then fit.
     for r in range(1, rows):
         if fits_placed(out, r):
             continue
         for other in range(rows - 1, 0, -1):
-            if other == r:
+            if other == r or out[other] == out[r]:
                 continue
             out[r], out[other] = out[other], out[r]
             if fits_placed(out, r) and fits_placed(out, other) and all(
@@ -487,13 +512,14 @@ def place(names, whole, plain_names, first, rng, fillers=()):
 
 def fits_placed(out, r):
     """Whether the name on row r shares its first character with none of the 6
-    rows on either side and its second with none of the 3."""
+    rows on either side and its second with none of the 3, and stands at least
+    DOUBLE_GAP rows from its other rows."""
     n = out[r]
     for d in range(1, 7):
         for k in (r - d, r + d):
             if 0 <= k < len(out) and k != r and (out[k][0] == n[0] or (d <= 3 and out[k][1] == n[1])):
                 return False
-    return True
+    return n not in out[max(0, r - DOUBLE_GAP + 1):r] and n not in out[r + 1:r + DOUBLE_GAP]
 
 
 def double_table(sex, other_pool, checker, sound, rng):
@@ -506,8 +532,12 @@ def double_table(sex, other_pool, checker, sound, rng):
     if os.environ.get("NAMEGEN_VERBOSE"):
         for problem in refused:
             print("  " + problem)
-    return place(select(whole, candidates, plain_names, DOUBLE_ROWS, rng, fillers), whole, plain_names,
+    rows = place(select(whole, candidates, plain_names, DOUBLE_ROWS, rng, fillers), whole, plain_names,
                  FIRST_DOUBLE[sex], rng, fillers)
+    # Past the longest walk, where no press reaches, the judged names the walk's rows left out:
+    # the functions that search a whole table for a character or an element still find them.
+    shown = set(rows)
+    return rows + [n for n in candidates + plain_names if n not in shown]
 
 
 def generated_pool(sex):
