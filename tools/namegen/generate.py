@@ -87,7 +87,7 @@ def tokens(name):
         for line in f:
             line = line.split("#", 1)[0]
             for tok in line.split():
-                if tok not in seen:
+                if tok not in seen and not tok.startswith("@"):
                     seen.add(tok)
                     out.append(tok)
     return out
@@ -309,6 +309,18 @@ def stutters(name, groups):
     return a in groups and groups.get(b) == groups[a]
 
 
+def common_names(sex):
+    """The whole names after the list's '@common' line: good, but so common
+    today that a reader finds them stale; each takes one row only."""
+    names, common = [], False
+    with open(os.path.join(CHARS, f"{sex}_whole.txt"), encoding="utf-8") as f:
+        for line in f:
+            common = common or line.startswith("@common")
+            if common:
+                names += line.split("#", 1)[0].split()
+    return {n for n in names if not n.startswith("@")}
+
+
 def whole_names(sex, checker, sound):
     fn = f"{sex}_whole.txt"
     refused = rejected(sex)
@@ -382,7 +394,7 @@ def filler_names(sex, judged, other_pool, sound, count):
     return out[:count]
 
 
-def select(whole, candidates, plain_names, rows, rng, fillers=()):
+def select(whole, candidates, plain_names, rows, rng, fillers=(), common=frozenset()):
     """The whole names, then candidates, then the plain names, then fillers,
     each in rounds of a rising cap on the names per character, so the load
     spreads over all characters; dated names stay under their share. Within a round, names whose characters few other
@@ -420,7 +432,7 @@ def select(whole, candidates, plain_names, rows, rng, fillers=()):
         for name in whole:
             if len(chosen) == rows:
                 break
-            if (any(use.get(ch, 0) >= MAX_NAMES_PER_CHAR for ch in name) or monotonous(name)
+            if (name in common or any(use.get(ch, 0) >= MAX_NAMES_PER_CHAR for ch in name) or monotonous(name)
                     or (is_dated(name, dated) and dated_left <= 0)):
                 continue
             take(name)
@@ -451,10 +463,10 @@ def judged_count(chosen, fillers):
     return sum(1 for n in chosen if n not in filler_set)
 
 
-def place(names, whole, plain_names, first, rng, fillers=()):
+def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset()):
     """Rows by how often presses show them: the chosen first name on row 1,
     the whole names (the curated ones, best first) on the most visited rows,
-    their further rows next, the grammar's names after them in a shuffled
+    their further rows next, then the common ones ('@common'), the grammar's names after them in a shuffled
     order, the plain names on the least visited. A name shares its first
     character with none of the 6 rows on either side and its second with none
     of the 3, where another name allows it, and comes back only after
@@ -469,7 +481,9 @@ def place(names, whole, plain_names, first, rng, fillers=()):
     rng.shuffle(rest)
     rng.shuffle(later)
     again = [n for k in range(1, WHOLE_COPIES) for n in whole if copies.get(n, 0) > k]
-    order = [n for n in whole if n != first and n in copies] + again + rest + later + last
+    firsts = [n for n in whole if n != first and n in copies]
+    order = ([n for n in firsts if n not in common] + again + [n for n in firsts if n in common] + rest +
+             later + last)
     rows = len(names)
     visits = walk.visits(VISIT_PRESSES, walk.DOUBLE_STEP_BOUND, rows)
     ranked = sorted(range(1, rows), key=lambda r: (-visits[r], r))
@@ -532,8 +546,9 @@ def double_table(sex, other_pool, checker, sound, rng):
     if os.environ.get("NAMEGEN_VERBOSE"):
         for problem in refused:
             print("  " + problem)
-    rows = place(select(whole, candidates, plain_names, DOUBLE_ROWS, rng, fillers), whole, plain_names,
-                 FIRST_DOUBLE[sex], rng, fillers)
+    common = common_names(sex)
+    rows = place(select(whole, candidates, plain_names, DOUBLE_ROWS, rng, fillers, common), whole, plain_names,
+                 FIRST_DOUBLE[sex], rng, fillers, common)
     # Past the longest walk, where no press reaches, the judged names the walk's rows left out:
     # the functions that search a whole table for a character or an element still find them.
     shown = set(rows)
