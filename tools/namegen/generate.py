@@ -508,12 +508,13 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
                 break
         out[r] = order.pop(pick)
         placed.setdefault(out[r], []).append(r)
-    # The last rows placed had few names left to choose from: a clash there is mended by
-    # swapping with a row of the table's last stretch where both then fit.
+    # A row that found no name that fits is mended by swapping with the next less visited row
+    # where both then fit, so that the names stay about as visited as their place in the order.
+    rank = {r: k for k, r in enumerate(ranked)}
     for r in range(1, rows):
         if fits_placed(out, r):
             continue
-        for other in range(rows - 1, 0, -1):
+        for other in ranked[rank[r] + 1:] + ranked[:rank[r]][::-1]:
             if other == r or out[other] == out[r]:
                 continue
             out[r], out[other] = out[other], out[r]
