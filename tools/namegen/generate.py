@@ -87,7 +87,7 @@ def tokens(name):
         for line in f:
             line = line.split("#", 1)[0]
             for tok in line.split():
-                if tok not in seen and not tok.startswith("@"):
+                if tok not in seen and tok != "@common":
                     seen.add(tok)
                     out.append(tok)
     return out
