@@ -51,6 +51,8 @@ WHOLE_COPIES = 6              # rows a curated whole name may hold in a two-char
                               # the table repeats its good names rather than fill its rows
                               # with weaker ones
 DOUBLE_GAP = 300              # rows before a two-character name comes back
+GRAMMAR_COPIES = 3            # rows a pairing of the grammar may hold, where the whole names
+                              # leave rows
 CHECKED_PRESSES = 100         # presses of a run without a repeated single character
 MAX_NAMES_PER_CHAR = 45       # in a two-character table
 MIN_DISTINCT_CHARS = 220      # in a two-character table
@@ -437,7 +439,12 @@ def select(whole, candidates, plain_names, rows, rng, fillers=(), common=frozens
                 continue
             take(name)
             dated_left -= is_dated(name, dated)
-    for tier in (candidates, plain_names, fillers):
+    for kind in ("candidates", "again", "plain", "fillers"):
+        # The grammar's pairings read better than the plain names: a pairing a table took comes
+        # back, up to GRAMMAR_COPIES rows in all, before a plain name fills a row.
+        taken = set(chosen)
+        tier = {"candidates": candidates, "plain": plain_names, "fillers": fillers,
+                "again": [n for n in candidates if n in taken] * (GRAMMAR_COPIES - 1)}[kind]
         pending = list(tier)
         rng.shuffle(pending)
         pending.sort(key=lambda name: max(wanted.get(ch, 0) for ch in name))
@@ -481,9 +488,10 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
     rng.shuffle(rest)
     rng.shuffle(later)
     again = [n for k in range(1, WHOLE_COPIES) for n in whole if copies.get(n, 0) > k]
+    rest_again = [n for k in range(1, GRAMMAR_COPIES) for n in rest if copies[n] > k]
     firsts = [n for n in whole if n != first and n in copies]
     order = ([n for n in firsts if n not in common] + again + [n for n in firsts if n in common] + rest +
-             later + last)
+             rest_again + later + last)
     rows = len(names)
     visits = walk.visits(VISIT_PRESSES, walk.DOUBLE_STEP_BOUND, rows)
     ranked = sorted(range(1, rows), key=lambda r: (-visits[r], r))
