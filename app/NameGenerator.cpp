@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,26 +46,65 @@ public:
         const int cursor = query_.RecNo();
         if (cursor < 0)
             return Take(query_.FieldAsString(column_), QString());
-        int row = cursor;
-        for (;; ++row) {
-            const std::optional<QString> given = query_.FieldAsStringAt(row, column_);
-            if (!given)
-                break;
-            if (!shown_.contains(*given) && Passes(*given))
-                return Take(*given, ReadingOf(*given));
+        // Once the whole table had nothing left for a cell, it has nothing for the later cells of
+        // the press either: what the press has shown only grows.
+        if (exhausted_)
+            return {QString(), QString(), true};
+        if (!column_read_) {
+            // Most cells take a row or two from the cursor.
+            for (int row = cursor; row < cursor + kRowsReadOneByOne; ++row) {
+                const std::optional<QString> given = query_.FieldAsStringAt(row, column_);
+                if (!given)
+                    break;
+                if (!shown_.contains(*given) && Passes(*given))
+                    return Take(*given, ReadingOf(*given));
+            }
+            ReadColumn();
+        }
+        // A cell that reads on far (a one-character table late in a press, its characters shown
+        // already) goes over the rows as numbers, each name numbered and judged once a press.
+        const int rows = static_cast<int>(ids_.size());
+        for (int row = cursor; row < rows; ++row) {
+            if (Usable(ids_[row]))
+                return Take(names_[ids_[row]], ReadingOf(names_[ids_[row]]));
         }
         // The end of the table: the last row that is new and passes.
-        for (int r = row - 1; r >= 0; --r) {
-            const QString given = query_.FieldAsStringAt(r, column_).value_or(QString());
-            if (!shown_.contains(given) && Passes(given))
-                return Take(given, ReadingOf(given));
+        for (int row = std::min(cursor, rows) - 1; row >= 0; --row) {
+            if (Usable(ids_[row]))
+                return Take(names_[ids_[row]], ReadingOf(names_[ids_[row]]));
         }
+        exhausted_ = true;
         return {QString(), QString(), true};
     }
 
 private:
+    void ReadColumn() {
+        QHash<QString, int> numbers;
+        const QStringList column = query_.Column(column_);
+        ids_.reserve(column.size());
+        for (const QString& given : column) {
+            auto known = numbers.constFind(given);
+            if (known == numbers.constEnd()) {
+                known = numbers.insert(given, static_cast<int>(names_.size()));
+                names_.append(given);
+                usable_.push_back(shown_.contains(given) ? kNo : kUnknown);
+            }
+            ids_.push_back(*known);
+        }
+        numbers_ = std::move(numbers);
+        column_read_ = true;
+    }
+
+    bool Usable(int id) {
+        if (usable_[id] == kUnknown)
+            usable_[id] = Passes(names_[id]) ? kYes : kNo;
+        return usable_[id] == kYes;
+    }
+
     Pick Take(const QString& given, const QString& givenReading) {
         shown_.insert(given);
+        if (column_read_)
+            usable_[numbers_.value(given)] = kNo;
         return {given, (familyPinyin_ + QLatin1Char(' ') + givenReading).simplified()};
     }
 
@@ -78,9 +119,17 @@ private:
         return *known;
     }
 
+    // A cell that meets names the press has shown may read on far down the table, past the same
+    // few names again and again (a one-character table repeats its characters): each name is
+    // checked once a press.
     bool Passes(const QString& given) {
-        return familyName_.isEmpty() ||
-               check_.Refusal(familyName_, family_, given, ParseReading(ReadingOf(given))).isEmpty();
+        if (familyName_.isEmpty())
+            return true;
+        auto known = verdicts_.constFind(given);
+        if (known == verdicts_.constEnd())
+            known = verdicts_.insert(
+                given, check_.Refusal(familyName_, family_, given, ParseReading(ReadingOf(given))).isEmpty());
+        return *known;
     }
 
     TADOQuery& query_;
@@ -91,6 +140,15 @@ private:
     const TFullNameCheck& check_;
     QSet<QString> shown_;
     QHash<QString, QString> computed_;
+    QHash<QString, bool> verdicts_;
+    static constexpr int kRowsReadOneByOne = 32;
+    enum : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
+    bool column_read_ = false;
+    QStringList names_;               // each name of the column once
+    QHash<QString, int> numbers_;     // and its number
+    std::vector<int> ids_;            // the number of each row's name
+    std::vector<signed char> usable_; // whether a name is new to the press and passes
+    bool exhausted_ = false;
 };
 
 } // namespace

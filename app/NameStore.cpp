@@ -131,6 +131,18 @@ int TADOQuery::RecNo() const {
     return query_ && query_->isValid() ? query_->at() : -1;
 }
 
+QStringList TADOQuery::Column(const QString& column) {
+    const int index = ColumnIndex(column);
+    const int here = RecNo();
+    QStringList values;
+    if (here < 0)
+        return values;
+    for (bool more = query_->first(); more; more = query_->next())
+        values.append(query_->value(index).toString());
+    query_->seek(here);
+    return values;
+}
+
 std::optional<QString> TADOQuery::FieldAsStringAt(int row, const QString& column) {
     const int index = ColumnIndex(column);
     const int here = RecNo();

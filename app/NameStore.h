@@ -67,6 +67,8 @@ public:
     int RecNo() const;
     // The named column of another row, the cursor staying where it is; none past the last row.
     std::optional<QString> FieldAsStringAt(int row, const QString& column);
+    // The named column of every row, in one pass, the cursor staying where it is.
+    QStringList Column(const QString& column);
 
 private:
     // The index of a column of the open result; an error naming it when there is none.

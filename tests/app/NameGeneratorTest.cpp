@@ -207,6 +207,20 @@ TEST_F(NameGeneratorTest, ARefusedNameShowsTheNextRowThatPasses) {
         EXPECT_EQ(checked[r], clean[r]);
 }
 
+// A cell may have to read on far past refused rows; the rows it passes are not lost for the
+// cells after it, which read on from their own cursors.
+TEST_F(NameGeneratorTest, ACellReadsOnFarPastRefusedRows) {
+    NameDatabaseFixture db(FourTables(1904, 2674));
+    UseDatabase(db.Path());
+    Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("二字")); // loads the check's data
+    for (int r = 9; r <= 60; ++r)
+        check_.Add(QStringLiteral("李r%1").arg(r), QStringLiteral("lǐ r %1").arg(r), false, true);
+    RandSeed = 0;
+    const Grid grid = Press(QStringLiteral("李"), QStringLiteral("男"), QStringLiteral("二字"));
+    EXPECT_EQ(grid[0], Rows(QStringLiteral("李"), {1, 2, 61, 62, 63, 64, 65}));
+    EXPECT_EQ(grid[1], Rows(QStringLiteral("李"), {66, 67, 68, 69, 70, 71, 72}));
+}
+
 // A press that meets a database error: the error names what failed, and the list holds what
 // the press reached before it (nothing when the open fails, one empty row when a column is
 // missing). A missing file is not created.
