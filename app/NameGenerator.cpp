@@ -79,19 +79,17 @@ public:
 
 private:
     void ReadColumn() {
-        QHash<QString, int> numbers;
         const QStringList column = query_.Column(column_);
         ids_.reserve(column.size());
         for (const QString& given : column) {
-            auto known = numbers.constFind(given);
-            if (known == numbers.constEnd()) {
-                known = numbers.insert(given, static_cast<int>(names_.size()));
+            auto known = numbers_.constFind(given);
+            if (known == numbers_.constEnd()) {
+                known = numbers_.insert(given, static_cast<int>(names_.size()));
                 names_.append(given);
                 usable_.push_back(shown_.contains(given) ? kNo : kUnknown);
             }
             ids_.push_back(*known);
         }
-        numbers_ = std::move(numbers);
         column_read_ = true;
     }
 

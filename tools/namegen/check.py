@@ -18,14 +18,15 @@ Rules (the numbers are in generate.py):
   presses of a program run, at most MAX_MOVED_SHARE of the cells meet a
   character the press has shown already (the program shows the next row's
   instead);
-- two-character tables: a name comes back only after DOUBLE_GAP rows; no name is heard as a bad word in
-  any tone or as a common word in the same tones; at least MIN_DISTINCT_CHARS
+- two-character tables (their first DOUBLE_ROWS rows, which presses reach): a
+  name comes back only after DOUBLE_GAP rows; at least MIN_DISTINCT_CHARS
   characters, none in more than MAX_NAMES_PER_CHAR rows; at most
   MAX_DATED_SHARE of the names dated; no two neighbours share their first
   character; no name in both tables unless both curated whole lists have it;
   at most MAX_OPENING_SHARE of the names open on one syllable and
   MAX_ENDING_SHARE end on one; none ends in 野, and only a few classical ones
-  in 之;
+  in 之; every row, those past DOUBLE_ROWS too, neither heard as a bad word
+  in any tone or as a common word in the same tones nor of a refused style;
 - every name is stored with the reading the generator gives it.
 """
 

@@ -314,13 +314,9 @@ def stutters(name, groups):
 def common_names(sex):
     """The whole names after the list's '@common' line: good, but so common
     today that a reader finds them stale; each takes one row only."""
-    names, common = [], False
     with open(os.path.join(CHARS, f"{sex}_whole.txt"), encoding="utf-8") as f:
-        for line in f:
-            common = common or line.startswith("@common")
-            if common:
-                names += line.split("#", 1)[0].split()
-    return {n for n in names if not n.startswith("@")}
+        _, _, tail = f.read().partition("\n@common")
+    return {tok for line in tail.splitlines() for tok in line.split("#", 1)[0].split()}
 
 
 def whole_names(sex, checker, sound):
@@ -473,11 +469,11 @@ def judged_count(chosen, fillers):
 def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset()):
     """Rows by how often presses show them: the chosen first name on row 1,
     the whole names (the curated ones, best first) on the most visited rows,
-    their further rows next, then the common ones ('@common'), the grammar's names after them in a shuffled
-    order, the plain names on the least visited. A name shares its first
-    character with none of the 6 rows on either side and its second with none
-    of the 3, where another name allows it, and comes back only after
-    DOUBLE_GAP rows."""
+    their further rows next, then the common ones ('@common'), then the
+    grammar's names in a shuffled order and their further rows, the plain
+    names on the least visited. A name shares its first character with none
+    of the 6 rows on either side and its second with none of the 3, where
+    another name allows it, and comes back only after DOUBLE_GAP rows."""
     whole_set, plain_set, filler_set = set(whole), set(plain_names), set(fillers)
     copies = {}
     for n in names:
