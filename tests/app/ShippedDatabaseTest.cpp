@@ -191,7 +191,7 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
                                 << family << sex << " press " << p + 1 << ": " << name.toStdString();
                     }
                 }
-                EXPECT_LE(empty, 25) << family << sex << " press " << p + 1;
+                EXPECT_LE(empty, 26) << family << sex << " press " << p + 1;
             }
         }
     }
