@@ -4,8 +4,10 @@
 # run at once or right after each other never share a display or meet a server still shutting
 # down. Servers started at the same moment can still race for one display, and the loser's
 # display then takes no connections: the server is asked for its root window before the command
-# runs, and started again when it does not answer. The server is stopped, and waited for, when
-# the command ends.
+# runs, and started again when it does not answer. By default a server resets itself when its
+# last client leaves, and a client connecting during that reset is turned away: the check's own
+# connection would leave the command's first connection to meet one, so the server never resets
+# (-noreset). The server is stopped, and waited for, when the command ends.
 set -euo pipefail
 ready=$(mktemp)
 server=
@@ -19,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 for attempt in 1 2 3; do
     : >"$ready"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$ready" 2>/dev/null &
     server=$!
     for _ in $(seq 1 100); do
         [[ -s "$ready" ]] && break
