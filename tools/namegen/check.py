@@ -222,6 +222,11 @@ def main(argv):
         allowed = set(g.tokens("male_whole.txt")) & set(g.tokens("female_whole.txt"))
         for n in sorted(both - allowed):
             errors.append(f"'{n}' is in both male2 and female2")
+    # A word judged bad and also kept among the harmless ones means two readings disagreed
+    # unnoticed; the bad verdict holds, and the harmless one must go.
+    verdicts = {k: {t.split("=")[0] for t in v} for k, v in avoid.judged().items()}
+    for word in sorted((verdicts["any"] | verdicts["tones"]) & verdicts["fine"]):
+        errors.append(f"judged_words.txt: '{word}' is judged both bad and harmless")
     # How many full names the program's check refuses with the commonest family names.
     full_check = avoid.FullNameCheck()
     families = [t.split("=")[0] for t in g.tokens("surnames_300.txt")][:20]
