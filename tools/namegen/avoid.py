@@ -69,14 +69,16 @@ def rows():
 
     def add(token, rule, kind, reading_means_tones):
         # In bad_words.txt a reading holds a word to its own tones; in judged_words.txt it only
-        # gives the reading where ICU's differs, and the section says the rule.
+        # gives the reading where ICU's differs, and the section says the rule. A word may stand
+        # twice with two readings: 坟墓 as said, and as the many speakers who merge -n and -ng
+        # hear it in 冯穆 (féng mù).
         word, syls = sounds._parse(token)
         if syls:
             reading = " ".join(_marked(s) for s in syls)
             rule = "tones" if reading_means_tones else rule
         else:
             reading = pinyin.marked(word)
-        out.setdefault((word, kind), (word, reading, rule, kind))
+        out.setdefault((word, reading, kind), (word, reading, rule, kind))
 
     bad, surname_words = _tokens("bad_words.txt"), _tokens("surname_words.txt")
     verdicts = judged()
