@@ -19,16 +19,17 @@ constexpr int kSubItems = 6;
 
 // Given names for two-character full names come from the single-character tables, those for
 // three-character full names from the two-character tables, which are walked with longer steps.
-constexpr NameSource kMaleSingle{"male1", "danm", 10};
-constexpr NameSource kMaleDouble{"male2", "shuangm", 20};
-constexpr NameSource kFemaleSingle{"female1", "danm", 10};
-constexpr NameSource kFemaleDouble{"female2", "shuangm", 20};
+constexpr NameSource kMaleSingle{"male1", "danm", 10, false};
+constexpr NameSource kMaleDouble{"male2", "shuangm", 20, true};
+constexpr NameSource kFemaleSingle{"female1", "danm", 10, false};
+constexpr NameSource kFemaleDouble{"female2", "shuangm", 20, true};
 
 // Which row's name a cell shows, for one press.
 class RowPicker {
 public:
-    RowPicker(TADOQuery& query, const QString& column, const QString& familyName, const TFullNameCheck& check)
-        : query_(query), column_(column), familyName_(familyName),
+    RowPicker(TADOQuery& query, const QString& column, bool distinctSounds, const QString& familyName,
+              const TFullNameCheck& check)
+        : query_(query), column_(column), distinctSounds_(distinctSounds), familyName_(familyName),
           familyPinyin_(FamilyNamePinyin(familyName)), family_(ParseReading(familyPinyin_)), check_(check) {}
 
     struct Pick {
@@ -37,7 +38,8 @@ public:
         bool none = false; // no name left that this press may show
     };
 
-    // The first row from the cursor on whose name is new to this press and passes the check; at
+    // The first row from the cursor on whose name is new to this press (for two-character names
+    // by its sound as well: 舒雅 after 书雅 is the same name read aloud) and passes the check; at
     // the end of the table, the last such row. When the table holds no such name any more (a
     // short single-character table after a family name's traps), the cell stays empty: a name
     // shown twice or one that fails the check would be worse. A table with no rows gives an
@@ -56,7 +58,7 @@ public:
                 const std::optional<QString> given = query_.FieldAsStringAt(row, column_);
                 if (!given)
                     break;
-                if (!shown_.contains(*given) && Passes(*given))
+                if (!shown_.contains(*given) && !Heard(*given) && Passes(*given))
                     return Take(*given, ReadingOf(*given));
             }
             ReadColumn();
@@ -96,11 +98,14 @@ private:
     bool Usable(int id) {
         if (usable_[id] == kUnknown)
             usable_[id] = Passes(names_[id]) ? kYes : kNo;
-        return usable_[id] == kYes;
+        return usable_[id] == kYes && !Heard(names_[id]);
     }
+
+    bool Heard(const QString& given) { return distinctSounds_ && heard_.contains(ReadingOf(given)); }
 
     Pick Take(const QString& given, const QString& givenReading) {
         shown_.insert(given);
+        heard_.insert(givenReading);
         if (column_read_)
             usable_[numbers_.value(given)] = kNo;
         return {given, (familyPinyin_ + QLatin1Char(' ') + givenReading).simplified()};
@@ -132,11 +137,13 @@ private:
 
     TADOQuery& query_;
     const QString& column_;
+    const bool distinctSounds_;
     const QString& familyName_;
     const QString familyPinyin_;
     const Reading family_;
     const TFullNameCheck& check_;
     QSet<QString> shown_;
+    QSet<QString> heard_; // the readings of the names shown, tones included
     QHash<QString, QString> computed_;
     QHash<QString, bool> verdicts_;
     static constexpr int kRowsReadOneByOne = 32;
@@ -187,7 +194,7 @@ void SuggestNames(const QString& familyName, const QString& sex, const QString& 
 
     const QString column = QLatin1String(source->column);
     const int bound = source->stepBound;
-    RowPicker picker(query, column, familyName, check);
+    RowPicker picker(query, column, source->distinctSounds, familyName, check);
     const auto addName = [&] {
         const RowPicker::Pick pick = picker.Next();
         if (pick.none)

@@ -18,6 +18,10 @@ struct NameSource {
     const char* table;
     const char* column;
     int stepBound; // Random's bound for the steps between names
+    // Whether a press also keeps apart names that sound alike (舒雅, 书雅). Two-character names
+    // have sounds enough for a press; a one-character table has a few dozen syllables, and a
+    // press would run out of them.
+    bool distinctSounds;
 };
 
 // The table for a sex and a name length as typed, compared exactly; none for any sex text

@@ -207,6 +207,31 @@ TEST_F(NameGeneratorTest, ARefusedNameShowsTheNextRowThatPasses) {
         EXPECT_EQ(checked[r], clean[r]);
 }
 
+// Two names that sound alike are one name read aloud: a press of two-character names shows the
+// second no more than a name twice. One-character tables keep only the characters apart, as a
+// press would run out of their few dozen syllables.
+TEST_F(NameGeneratorTest, APressOfTwoCharacterNamesKeepsApartNamesThatSoundAlike) {
+    NameDatabaseFixture db(FourTables(1904, 2674));
+    {
+        QSqlDatabase write = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readings"));
+        write.setDatabaseName(db.Path());
+        ASSERT_TRUE(write.open());
+        QSqlQuery query(write);
+        ASSERT_TRUE(query.exec(QStringLiteral("create table readings (name text, pinyin text)")));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("insert into readings values ('r1', 'shū yǎ'), ('r2', 'shū yǎ')")));
+        write.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("readings"));
+    UseDatabase(db.Path());
+    EXPECT_EQ(Press(QStringLiteral("王"), QStringLiteral("女"), QStringLiteral("三字"))[0],
+              Rows(QStringLiteral("王"), {1, 3, 18, 22, 27, 40, 46}))
+        << "row 2 sounds as row 1, so the row after it";
+    RandSeed = 0;
+    EXPECT_EQ(Press(QStringLiteral("王"), QStringLiteral("女"), QStringLiteral("二字"))[0],
+              Rows(QStringLiteral("王"), {1, 2, 9, 11, 13, 19, 22}));
+}
+
 // A cell may have to read on far past refused rows; the rows it passes are not lost for the
 // cells after it, which read on from their own cursors.
 TEST_F(NameGeneratorTest, ACellReadsOnFarPastRefusedRows) {
