@@ -514,18 +514,25 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
         placed.setdefault(out[r], []).append(r)
     # A row that found no name that fits is mended by swapping with the next less visited row
     # where both then fit, so that the names stay about as visited as their place in the order.
+    # An unjudged filler comes forward only where no judged name can.
     rank = {r: k for k, r in enumerate(ranked)}
+
+    def swap_fits(r, other):
+        if other == r or out[other] == out[r]:
+            return False
+        out[r], out[other] = out[other], out[r]
+        if fits_placed(out, r) and fits_placed(out, other) and all(
+                fits_placed(out, k) for k in range(max(1, other - 6), min(rows, other + 7))):
+            return True
+        out[r], out[other] = out[other], out[r]
+        return False
+
     for r in range(1, rows):
         if fits_placed(out, r):
             continue
-        for other in ranked[rank[r] + 1:] + ranked[:rank[r]][::-1]:
-            if other == r or out[other] == out[r]:
-                continue
-            out[r], out[other] = out[other], out[r]
-            if fits_placed(out, r) and fits_placed(out, other) and all(
-                    fits_placed(out, k) for k in range(max(1, other - 6), min(rows, other + 7))):
-                break
-            out[r], out[other] = out[other], out[r]
+        others = ranked[rank[r] + 1:] + ranked[:rank[r]][::-1]
+        if not any(swap_fits(r, o) for o in others if out[o] not in filler_set):
+            any(swap_fits(r, o) for o in others if out[o] in filler_set)
     return out
 
 
