@@ -435,12 +435,16 @@ def select(whole, candidates, plain_names, rows, rng, fillers=(), common=frozens
                 continue
             take(name)
             dated_left -= is_dated(name, dated)
-    for kind in ("candidates", "again", "plain", "fillers"):
-        # The grammar's pairings read better than the plain names: a pairing a table took comes
+    def tiers():
+        yield candidates
+        # The grammar's pairings read better than the plain names: a pairing the table took comes
         # back, up to GRAMMAR_COPIES rows in all, before a plain name fills a row.
         taken = set(chosen)
-        tier = {"candidates": candidates, "plain": plain_names, "fillers": fillers,
-                "again": [n for n in candidates if n in taken] * (GRAMMAR_COPIES - 1)}[kind]
+        yield [n for n in candidates if n in taken] * (GRAMMAR_COPIES - 1)
+        yield plain_names
+        yield fillers
+
+    for tier in tiers():
         pending = list(tier)
         rng.shuffle(pending)
         pending.sort(key=lambda name: max(wanted.get(ch, 0) for ch in name))
