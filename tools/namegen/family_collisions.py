@@ -58,7 +58,7 @@ def given_names():
     names = set()
     for sex in ("male", "female"):
         names |= g.generated_pool(sex)
-        names |= set(g.chars(f"{sex}_single.txt"))
+        names |= {ch for tier in g.single_tiers(sex) for ch in tier}
         for table in (f"{sex}1.txt", f"{sex}2.txt"):
             path = os.path.join(g.OUT, table)
             if os.path.exists(path):
