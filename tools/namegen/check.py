@@ -25,7 +25,8 @@ Rules (the numbers are in generate.py):
   character; no name in both tables unless both curated whole lists have it;
   at most MAX_OPENING_SHARE of the names open on one syllable and
   MAX_ENDING_SHARE end on one; none ends in 野, and only a few classical ones
-  in 之; every row, those past DOUBLE_ROWS too, neither heard as a bad word
+  in 之; at most MAX_CROWDED_PRESSES of the first CHECKED_PRESSES presses
+  show more than PRESS_CHAR_CAP names on one character; every row, those past DOUBLE_ROWS too, neither heard as a bad word
   in any tone or as a common word in the same tones nor of a refused style;
 - every name is stored with the reading the generator gives it.
 """
@@ -176,6 +177,15 @@ class TableCheck:
         print(f"{table}: most frequent opening syllable '{opens.most_common(1)[0][0]}' "
               f"({opens.most_common(1)[0][1] / len(rows):.1%}), ending '{ends.most_common(1)[0][0]}' "
               f"({ends.most_common(1)[0][1] / len(rows):.1%})")
+        crowded = 0
+        for shown in walk.presses(g.CHECKED_PRESSES, walk.DOUBLE_STEP_BOUND, len(rows)):
+            on_char = Counter(ch for row in shown for ch in set(rows[row]))
+            crowded += max(on_char.values()) > g.PRESS_CHAR_CAP
+        if crowded > g.MAX_CROWDED_PRESSES:
+            self.errors.append(f"{table}: {crowded} of the first {g.CHECKED_PRESSES} presses show more than "
+                               f"{g.PRESS_CHAR_CAP} names on one character, at most {g.MAX_CROWDED_PRESSES}")
+        print(f"{table}: {crowded} of the first {g.CHECKED_PRESSES} presses show more than "
+              f"{g.PRESS_CHAR_CAP} names on one character")
         starts = Counter(row[0] for row in rows)
         print(f"{table}: {len(rows)} rows a press reaches and {max(0, searched)} past them, "
               f"{len(seen)} distinct names in the first, {len(use)} distinct characters, "

@@ -67,6 +67,10 @@ MAX_OPENING_SHARE = 0.05      # names of a two-character table opening on one sy
 MAX_ENDING_SHARE = 0.03       # and ending on one (toneless)
 MAX_ZHI_ENDINGS = 6           # classical names ending in 之, from the whole lists only
 VISIT_PRESSES = 2000          # presses whose visits rank the rows
+PRESS_CHAR_CAP = 3            # names of one of the first CHECKED_PRESSES presses of a two-character
+                              # table that share a character, where the names allow it: a screen
+                              # with five names on 夏 reads as a list built around one character
+MAX_CROWDED_PRESSES = 5       # of those presses, how many may break the cap
 
 # Dated names are kept under their share, so that the classic whole names can
 # grow a little without breaking the rule.
@@ -188,11 +192,11 @@ class Checker:
             sys.exit("\n".join(self.errors))
 
 
-def press_rows_by_row(rows):
-    """For each row of a single-character table, the checked presses that
-    show it."""
+def press_rows_by_row(rows, bound=walk.SINGLE_STEP_BOUND):
+    """For each row of a table (single-character by default), the checked
+    presses that show it."""
     by_row = [[] for _ in range(rows)]
-    for p, shown in enumerate(walk.presses(CHECKED_PRESSES, walk.SINGLE_STEP_BOUND, rows)):
+    for p, shown in enumerate(walk.presses(CHECKED_PRESSES, bound, rows)):
         for row in set(shown):
             by_row[row].append(p)
     return by_row
@@ -477,7 +481,9 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
     grammar's names in a shuffled order and their further rows, the plain
     names on the least visited. A name shares its first character with none
     of the 6 rows on either side and its second with none of the 3, where
-    another name allows it, and comes back only after DOUBLE_GAP rows."""
+    another name allows it, and comes back only after DOUBLE_GAP rows. Where the names allow it too,
+    none of the first CHECKED_PRESSES presses shows more than PRESS_CHAR_CAP names on one
+    character."""
     whole_set, plain_set, filler_set = set(whole), set(plain_names), set(fillers)
     copies = {}
     for n in names:
@@ -508,14 +514,25 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
                     return False
         return True
 
+    by_row = press_rows_by_row(rows, walk.DOUBLE_STEP_BOUND)
+    in_press = [dict() for _ in range(CHECKED_PRESSES)]   # press -> character -> names shown
+
+    def crowds(n, r):
+        return any(in_press[p].get(ch, 0) >= PRESS_CHAR_CAP for p in by_row[r] for ch in set(n))
+
+    def show(n, r):
+        for p in by_row[r]:
+            for ch in set(n):
+                in_press[p][ch] = in_press[p].get(ch, 0) + 1
+
+    show(first, 0)
     for r in ranked:
-        pick = 0
-        for k in range(min(len(order), 400)):
-            if fits(order[k], r):
-                pick = k
-                break
+        candidates = range(min(len(order), 3000))
+        pick = next((k for k in candidates if fits(order[k], r) and not crowds(order[k], r)),
+                    next((k for k in candidates if fits(order[k], r)), 0))
         out[r] = order.pop(pick)
         placed.setdefault(out[r], []).append(r)
+        show(out[r], r)
     # A row that found no name that fits is mended by swapping with the next less visited row
     # where both then fit, so that the names stay about as visited as their place in the order.
     # An unjudged filler comes forward only where no judged name can.
