@@ -50,15 +50,30 @@ void TFullNameCheck::Add(const QString& word, const QString& reading, bool anyTo
     ++size_;
 }
 
-const TFullNameCheck::Entry* TFullNameCheck::Match(const Reading& syllables, bool whole) const {
-    const auto found = byToneFreeKey_.constFind(ToneFreeKey(syllables, 0, syllables.size()));
+namespace {
+
+// A third tone before another is said as a second (左婉 zuǒ wǎn is heard as 昨晚 zuó wǎn): for
+// each syllable of a full name, whether it may be heard so.
+TFullNameCheck::Rises RisesBeforeThirdTone(const Reading& syllables) {
+    TFullNameCheck::Rises rises(syllables.size(), false);
+    for (qsizetype i = 0; i + 1 < syllables.size(); ++i)
+        rises[i] = syllables[i].tone == 3 && syllables[i + 1].tone == 3;
+    return rises;
+}
+
+} // namespace
+
+const TFullNameCheck::Entry* TFullNameCheck::Match(const Reading& name, const Rises& rises, qsizetype from,
+                                                   qsizetype count, bool whole) const {
+    const auto found = byToneFreeKey_.constFind(ToneFreeKey(name, from, count));
     if (found == byToneFreeKey_.constEnd())
         return nullptr;
     for (const Entry& entry : *found) {
-        const bool sameTones = std::equal(entry.reading.cbegin(), entry.reading.cend(), syllables.cbegin(),
-                                          [](const Syllable& word, const Syllable& name) {
-                                              return word.tone == 0 || word.tone == name.tone;
-                                          });
+        bool sameTones = true;
+        for (qsizetype i = 0; i < count && sameTones; ++i) {
+            const int tone = entry.reading[i].tone;
+            sameTones = tone == 0 || tone == name[from + i].tone || (tone == 2 && rises[from + i]);
+        }
         // A person is heard only in a name read whole: 李白雪 is not 李白.
         if ((entry.anyTone || sameTones) && (whole || !entry.person))
             return &entry;
@@ -79,7 +94,8 @@ QString TFullNameCheck::Refusal(const QString& familyName, const Reading& family
          (given.size() >= 2 && family.back().letters == given.back().letters)))
         return QStringLiteral("叠音");
     const Reading whole = family + given;
-    if (const Entry* e = Match(whole, true))
+    const Rises rises = RisesBeforeThirdTone(whole);
+    if (const Entry* e = Match(whole, rises, 0, whole.size(), true))
         return e->word;
     // Stretches across the seam between family and given name: the last one or two syllables of
     // the family name with the first one or two of the given name.
@@ -87,8 +103,7 @@ QString TFullNameCheck::Refusal(const QString& familyName, const Reading& family
         for (qsizetype after = 1; after <= std::min<qsizetype>(2, given.size()); ++after) {
             if (before + after > 3 || before + after == whole.size())
                 continue;
-            const Reading stretch = whole.mid(family.size() - before, before + after);
-            if (const Entry* e = Match(stretch, false))
+            if (const Entry* e = Match(whole, rises, family.size() - before, before + after, false))
                 return e->word;
         }
     }

@@ -7,7 +7,8 @@
 // The words and people are data of the name database (table `avoid`: word, reading, rule, kind),
 // judged by reading when the lists were built; so are the readings of the given names (table
 // `readings`: name, pinyin), which the check compares and the tooltips show. A word is matched in any tone
-// (rule "any") or in its own tones (rule "tones"), where a syllable written without a tone matches any tone.
+// (rule "any") or in its own tones (rule "tones"), where a syllable written without a tone matches any tone
+// and a third tone before another third is heard as the second it is said as (左婉 as 昨晚).
 // The check looks at the whole full name and at every stretch of two or three syllables that
 // holds both the end of the family name and the start of the given name; and a given name that
 // opens on the family name's own syllable (朱珠, 杨洋) stutters, in any tone, as a two-character
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 #include <optional>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
     QString Refusal(const QString& familyName, const Reading& family, const QString& givenName,
                     const Reading& given) const;
 
+    // For each syllable of a full name, whether it is a third tone before another.
+    using Rises = QVarLengthArray<bool, 8>;
+
 private:
     struct Entry {
         QString word;
@@ -48,7 +53,10 @@ private:
         bool anyTone = false;
         bool person = false;
     };
-    const Entry* Match(const Reading& syllables, bool whole) const;
+    // The entry that `count` syllables of a full name from `from` are heard as; `rises` tells, for
+    // each syllable of the name, whether it is a third tone before another, said as a second.
+    const Entry* Match(const Reading& name, const Rises& rises, qsizetype from, qsizetype count,
+                       bool whole) const;
 
     QHash<QString, std::vector<Entry>> byToneFreeKey_;
     QSet<QString> people_; // as written

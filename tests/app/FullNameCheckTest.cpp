@@ -32,6 +32,7 @@ TEST(FullNameCheck, RefusesByRuleAcrossTheSeamAndPeopleOnlyWhole) {
     check.Add(QStringLiteral("王俊凯"), QStringLiteral("wáng jùn kǎi"), false, true);
     check.Add(QStringLiteral("李白"), QStringLiteral("lǐ bái"), false, true);
     check.Add(QStringLiteral("无知"), QStringLiteral("wú zhī"), true, false);
+    check.Add(QStringLiteral("昨晚"), QStringLiteral("zuó wǎn"), false, false);
 
     const struct {
         const char* family;
@@ -55,6 +56,9 @@ TEST(FullNameCheck, RefusesByRuleAcrossTheSeamAndPeopleOnlyWhole) {
         {"李", "白雪", ""}, // a person is heard in the whole name only
         {"吴", "知夏", "无知"},
         {"武", "芝", "无知"},
+        {"左", "婉", "昨晚"}, // a third tone before a third is said as a second
+        {"左", "菀清", "昨晚"},
+        {"左", "万", ""}, // before a fourth it stays a third
         {"李", "浩然", ""},
         {"王", "思远", ""},
         {"朱", "珠", "叠音"},

@@ -2,7 +2,8 @@
 reads (data/names/avoid.txt, one 'word TAB reading TAB rule TAB kind' line an
 entry). The program refuses a family name and given name that together read
 like an entry: in any tone (rule 'any') or in the entry's own tones (rule
-'tones', where a syllable written without a tone mark matches any tone).
+'tones', where a syllable written without a tone mark matches any tone, and a
+third tone before another third is heard as the second it is said as).
 
 Its sources, all in chars/ (README.md beside this file tells how they were made):
   bad_words.txt        words with a bad sense, 'any' (or 'tones' where given
@@ -133,9 +134,9 @@ class FullNameCheck:
             if kind == "person":
                 self.people.add(word)
 
-    def _match(self, syls, whole):
+    def _match(self, syls, rises, whole):
         for word, wsyls, rule, kind in self.index.get(tuple(s for s, _ in syls), ()):
-            same = all(wt == 0 or wt == t for (_, t), (_, wt) in zip(syls, wsyls))
+            same = all(wt == 0 or wt == t or (wt == 2 and rise) for (_, t), (_, wt), rise in zip(syls, wsyls, rises))
             if (rule == "any" or same) and (whole or kind != "person"):
                 return word
         return None
@@ -148,10 +149,13 @@ class FullNameCheck:
         if fam and giv and (fam[-1][0] == giv[0][0] or (len(giv) >= 2 and fam[-1][0] == giv[-1][0])):
             return "叠音"  # the given name opens, or a two-character one ends, on the family name's syllable
         whole = fam + giv
-        word = self._match(whole, True)
+        # A third tone before another is said as a second (左婉 zuǒ wǎn is heard as 昨晚).
+        rises = [t == 3 and k + 1 < len(whole) and whole[k + 1][1] == 3 for k, (_, t) in enumerate(whole)]
+        word = self._match(whole, rises, True)
         for before in range(1, min(2, len(fam)) + 1):
             for after in range(1, min(2, len(giv)) + 1):
                 if word or before + after > 3 or before + after == len(whole):
                     continue
-                word = self._match(whole[len(fam) - before:len(fam) + after], False)
+                span = slice(len(fam) - before, len(fam) + after)
+                word = self._match(whole[span], rises[span], False)
         return word
