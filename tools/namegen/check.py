@@ -26,7 +26,8 @@ Rules (the numbers are in generate.py):
   at most MAX_OPENING_SHARE of the names open on one syllable and
   MAX_ENDING_SHARE end on one; none ends in 野, and only a few classical ones
   in 之; at most MAX_CROWDED_PRESSES of the first CHECKED_PRESSES presses
-  show more than PRESS_CHAR_CAP names on one character; every row, those past DOUBLE_ROWS too, neither heard as a bad word
+  show more than PRESS_CHAR_CAP names on one character (as the program shows
+  them with no name refused: it moves on from a name or a sound shown); every row, those past DOUBLE_ROWS too, neither heard as a bad word
   in any tone or as a common word in the same tones nor of a refused style;
 - every name is stored with the reading the generator gives it.
 """
@@ -178,7 +179,10 @@ class TableCheck:
               f"({opens.most_common(1)[0][1] / len(rows):.1%}), ending '{ends.most_common(1)[0][0]}' "
               f"({ends.most_common(1)[0][1] / len(rows):.1%})")
         crowded = 0
-        for shown in walk.presses(g.CHECKED_PRESSES, walk.DOUBLE_STEP_BOUND, len(rows)):
+        pinyin.prepare(sorted(set(rows)))
+        sounds_of = {n: pinyin.marked(n) for n in set(rows)}
+        for stops in walk.cursor_rows(g.CHECKED_PRESSES, walk.DOUBLE_STEP_BOUND, len(rows)):
+            shown = walk.shown_names(stops, rows, sounds_of)[0]
             on_char = Counter(ch for row in shown for ch in set(rows[row]))
             crowded += max(on_char.values()) > g.PRESS_CHAR_CAP
         if crowded > g.MAX_CROWDED_PRESSES:

@@ -70,7 +70,8 @@ VISIT_PRESSES = 2000          # presses whose visits rank the rows
 PRESS_CHAR_CAP = 3            # names of one of the first CHECKED_PRESSES presses of a two-character
                               # table that share a character, where the names allow it: a screen
                               # with five names on 夏 reads as a list built around one character
-MAX_CROWDED_PRESSES = 5       # of those presses, how many may break the cap
+MAX_CROWDED_PRESSES = 10      # of those presses, how many may break the cap, as the program shows
+                              # them with no name refused
 
 # Dated names are kept under their share, so that the classic whole names can
 # grow a little without breaking the rule.
@@ -483,7 +484,7 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
     of the 6 rows on either side and its second with none of the 3, where
     another name allows it, and comes back only after DOUBLE_GAP rows. Where the names allow it too,
     none of the first CHECKED_PRESSES presses shows more than PRESS_CHAR_CAP names on one
-    character."""
+    character (relieve_crowded_presses then mends the presses that move off the cursor's rows)."""
     whole_set, plain_set, filler_set = set(whole), set(plain_names), set(fillers)
     copies = {}
     for n in names:
@@ -557,6 +558,62 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
     return out
 
 
+def crowding(rows, stops, sounds):
+    """The rows each checked press shows by the program's rule (a press moves on from a name, or
+    a sound, it has shown), and by how many names the presses exceed PRESS_CHAR_CAP in all."""
+    shown = [walk.shown_names(s, rows, sounds)[0] for s in stops]
+    excess = 0
+    for press in shown:
+        on_char = {}
+        for row in press:
+            for ch in set(rows[row]):
+                on_char[ch] = on_char.get(ch, 0) + 1
+        excess += sum(max(0, n - PRESS_CHAR_CAP) for n in on_char.values())
+    return shown, excess
+
+
+def relieve_crowded_presses(rows, whole):
+    """Where a checked press, as the program shows it, has more than PRESS_CHAR_CAP names on one
+    character (it moved on from a name or a sound it had shown, onto a row the placement did not
+    count for it), swaps one of those names with a name of the same kind on a row near it that
+    keeps every rule of fits_placed, if the presses then crowd less."""
+    pinyin.prepare(sorted(set(rows)))
+    sounds = {n: pinyin.marked(n) for n in set(rows)}
+    stops = walk.cursor_rows(CHECKED_PRESSES, walk.DOUBLE_STEP_BOUND, len(rows))
+    shown, excess = crowding(rows, stops, sounds)
+    tried = set()
+    while excess:
+        offending = None
+        for press in shown:
+            on_char = {}
+            for row in press:
+                for ch in set(rows[row]):
+                    on_char.setdefault(ch, []).append(row)
+            for ch, held in sorted(on_char.items()):
+                for row in held[PRESS_CHAR_CAP:]:
+                    if (row, ch) not in tried:
+                        offending = (row, ch)
+                        break
+                if offending:
+                    break
+            if offending:
+                break
+        if not offending:
+            return
+        tried.add(offending)
+        row, ch = offending
+        for other in sorted(range(max(1, row - 60), min(len(rows), row + 61)), key=lambda k: abs(k - row)):
+            if other == row or ch in rows[other] or (rows[other] in whole) != (rows[row] in whole):
+                continue
+            rows[row], rows[other] = rows[other], rows[row]
+            if all(fits_placed(rows, k) for k in range(max(1, min(row, other) - 6), min(len(rows), max(row, other) + 7))):
+                now_shown, now_excess = crowding(rows, stops, sounds)
+                if now_excess < excess:
+                    shown, excess = now_shown, now_excess
+                    break
+            rows[row], rows[other] = rows[other], rows[row]
+
+
 def fits_placed(out, r):
     """Whether the name on row r shares its first character with none of the 6
     rows on either side and its second with none of the 3, and stands at least
@@ -582,6 +639,7 @@ def double_table(sex, other_pool, checker, sound, rng):
     common = common_names(sex)
     rows = place(select(whole, candidates, plain_names, DOUBLE_ROWS, rng, fillers, common), whole, plain_names,
                  FIRST_DOUBLE[sex], rng, fillers, common)
+    relieve_crowded_presses(rows, set(whole))
     # Past the longest walk, where no press reaches, the judged names the walk's rows left out:
     # the functions that search a whole table for a character or an element still find them.
     shown = set(rows)

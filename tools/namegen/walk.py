@@ -59,20 +59,25 @@ def shown_rows(stops, table_rows):
     return shown
 
 
-def shown_names(stops, names):
+def shown_names(stops, names, sounds=None):
     """The rows a press shows on a table of names, by the program's rule: the
     first row from the cursor on whose name the press has not shown yet (at the
     end of the table, the last such row); and how many cells moved off their
-    cursor's row for it."""
-    shown, seen, moved = [], set(), 0
+    cursor's row for it. With sounds (each name's reading), as in the
+    two-character tables, a name that sounds as one shown counts as shown."""
+    shown, seen, heard, moved = [], set(), set(), 0
+
+    def new(row):
+        return names[row] not in seen and (sounds is None or sounds[names[row]] not in heard)
+
     for stop in stops:
-        row = stop
-        while row < len(names) and names[row] in seen:
-            row += 1
-        if row == len(names):
-            row = next((r for r in range(len(names) - 1, -1, -1) if names[r] not in seen), len(names) - 1)
+        row = next((r for r in range(stop, len(names)) if new(r)), None)
+        if row is None:
+            row = next((r for r in range(len(names) - 1, -1, -1) if new(r)), len(names) - 1)
         moved += row != stop
         seen.add(names[row])
+        if sounds is not None:
+            heard.add(sounds[names[row]])
         shown.append(row)
     return shown, moved
 
