@@ -602,7 +602,7 @@ def relieve_crowded_presses(rows, whole):
             return
         tried.add(offending)
         row, ch = offending
-        for other in sorted(range(max(1, row - 60), min(len(rows), row + 61)), key=lambda k: abs(k - row)):
+        for other in sorted(range(max(1, row - 150), min(len(rows), row + 151)), key=lambda k: abs(k - row)):
             if other == row or ch in rows[other] or (rows[other] in whole) != (rows[row] in whole):
                 continue
             rows[row], rows[other] = rows[other], rows[row]
