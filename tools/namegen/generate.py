@@ -558,18 +558,64 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
     return out
 
 
-def crowding(rows, stops, sounds):
-    """The rows each checked press shows by the program's rule (a press moves on from a name, or
-    a sound, it has shown), and by how many names the presses exceed PRESS_CHAR_CAP in all."""
-    shown = [walk.shown_names(s, rows, sounds)[0] for s in stops]
-    excess = 0
-    for press in shown:
+class PressCrowding:
+    """The checked presses of a two-character table as the program shows them with no name refused
+    (a press moves on from a name, or a sound, it has shown: walk.shown_names), and by how many
+    names each exceeds PRESS_CHAR_CAP on one character. A press reads only the rows it passes over,
+    so after two rows swap, only the presses that passed over one of them are shown again."""
+
+    def __init__(self, rows):
+        self.rows = rows
+        pinyin.prepare(sorted(set(rows)))
+        self.sounds = {n: pinyin.marked(n) for n in set(rows)}
+        self.stops = walk.cursor_rows(CHECKED_PRESSES, walk.DOUBLE_STEP_BOUND, len(rows))
+        self.shown, self.passed, self.excess = [], [], []
+        for stops in self.stops:
+            shown, passed = self.show(stops)
+            self.shown.append(shown)
+            self.passed.append(passed)
+            self.excess.append(self.excess_of(shown))
+
+    def show(self, stops):
+        shown = walk.shown_names(stops, self.rows, self.sounds)[0]
+        passed = set()
+        for stop, row in zip(stops, shown):
+            passed.update(range(stop, row + 1) if row >= stop else range(len(self.rows)))
+        return shown, passed
+
+    def excess_of(self, shown):
         on_char = {}
-        for row in press:
-            for ch in set(rows[row]):
+        for row in shown:
+            for ch in set(self.rows[row]):
                 on_char[ch] = on_char.get(ch, 0) + 1
-        excess += sum(max(0, n - PRESS_CHAR_CAP) for n in on_char.values())
-    return shown, excess
+        return sum(max(0, n - PRESS_CHAR_CAP) for n in on_char.values())
+
+    def total(self):
+        return sum(self.excess)
+
+    def crowded(self):
+        """(row, character) for each name of a press on a character it shows too often."""
+        for shown in self.shown:
+            on_char = {}
+            for row in shown:
+                for ch in set(self.rows[row]):
+                    on_char.setdefault(ch, []).append(row)
+            for ch, held in sorted(on_char.items()):
+                if len(held) > PRESS_CHAR_CAP:
+                    yield from ((row, ch) for row in held)
+
+    def try_swap(self, a, b):
+        """Swaps rows a and b when the presses then crowd less; whether it did."""
+        touched = [p for p, passed in enumerate(self.passed) if a in passed or b in passed]
+        self.rows[a], self.rows[b] = self.rows[b], self.rows[a]
+        redone = {p: self.show(self.stops[p]) for p in touched}
+        gain = sum(self.excess[p] - self.excess_of(shown) for p, (shown, _) in redone.items())
+        if gain <= 0:
+            self.rows[a], self.rows[b] = self.rows[b], self.rows[a]
+            return False
+        for p, (shown, passed) in redone.items():
+            self.shown[p], self.passed[p], self.excess[p] = shown, passed, self.excess_of(shown)
+        return True
 
 
 def relieve_crowded_presses(rows, whole):
@@ -577,27 +623,10 @@ def relieve_crowded_presses(rows, whole):
     character (it moved on from a name or a sound it had shown, onto a row the placement did not
     count for it), swaps one of those names with a name of the same kind on a row near it that
     keeps every rule of fits_placed, if the presses then crowd less."""
-    pinyin.prepare(sorted(set(rows)))
-    sounds = {n: pinyin.marked(n) for n in set(rows)}
-    stops = walk.cursor_rows(CHECKED_PRESSES, walk.DOUBLE_STEP_BOUND, len(rows))
-    shown, excess = crowding(rows, stops, sounds)
+    presses = PressCrowding(rows)
     tried = set()
-    while excess:
-        offending = None
-        for press in shown:
-            on_char = {}
-            for row in press:
-                for ch in set(rows[row]):
-                    on_char.setdefault(ch, []).append(row)
-            for ch, held in sorted(on_char.items()):
-                for row in held[PRESS_CHAR_CAP:]:
-                    if (row, ch) not in tried:
-                        offending = (row, ch)
-                        break
-                if offending:
-                    break
-            if offending:
-                break
+    while presses.total():
+        offending = next((c for c in presses.crowded() if c not in tried), None)
         if not offending:
             return
         tried.add(offending)
@@ -606,12 +635,11 @@ def relieve_crowded_presses(rows, whole):
             if other == row or ch in rows[other] or (rows[other] in whole) != (rows[row] in whole):
                 continue
             rows[row], rows[other] = rows[other], rows[row]
-            if all(fits_placed(rows, k) for k in range(max(1, min(row, other) - 6), min(len(rows), max(row, other) + 7))):
-                now_shown, now_excess = crowding(rows, stops, sounds)
-                if now_excess < excess:
-                    shown, excess = now_shown, now_excess
-                    break
+            fits = all(fits_placed(rows, k)
+                       for k in range(max(1, min(row, other) - 6), min(len(rows), max(row, other) + 7)))
             rows[row], rows[other] = rows[other], rows[row]
+            if fits and presses.try_swap(row, other):
+                break
 
 
 def fits_placed(out, r):
