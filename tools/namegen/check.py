@@ -18,7 +18,8 @@ Rules (the numbers are in generate.py):
   presses of a program run, at most MAX_MOVED_SHARE of the cells meet a
   character the press has shown already (the program shows the next row's
   instead);
-- two-character tables (their first DOUBLE_ROWS rows, which presses reach): a
+- two-character tables (their first DOUBLE_ROWS rows, which presses reach): row
+  1 holds the chosen first name (FIRST_DOUBLE); a
   name comes back only after DOUBLE_GAP rows; at least MIN_DISTINCT_CHARS
   characters, none in more than MAX_NAMES_PER_CHAR rows; at most
   MAX_DATED_SHARE of the names dated; no two neighbours share their first
@@ -146,6 +147,9 @@ class TableCheck:
         # Rows past the longest walk are searched (定字, 五行) but never shown by a press: the
         # rules of what a press shows hold for the walk's rows, the sound and style rules for all.
         self.names_heard(table, rows)
+        first = g.FIRST_DOUBLE["female" if table.startswith("female") else "male"]
+        if rows and rows[0] != first:
+            self.errors.append(f"{table}:1: '{rows[0]}', where every first press shows the chosen '{first}'")
         searched = len(rows) - g.DOUBLE_ROWS
         rows = rows[:g.DOUBLE_ROWS]
         seen = {}

@@ -631,6 +631,8 @@ def relieve_crowded_presses(rows, whole):
             return
         tried.add(offending)
         row, ch = offending
+        if row == 0:
+            continue  # row 1 keeps the chosen first name
         for other in sorted(range(max(1, row - 150), min(len(rows), row + 151)), key=lambda k: abs(k - row)):
             if other == row or ch in rows[other] or (rows[other] in whole) != (rows[row] in whole):
                 continue
