@@ -182,13 +182,7 @@ class TableCheck:
         print(f"{table}: most frequent opening syllable '{opens.most_common(1)[0][0]}' "
               f"({opens.most_common(1)[0][1] / len(rows):.1%}), ending '{ends.most_common(1)[0][0]}' "
               f"({ends.most_common(1)[0][1] / len(rows):.1%})")
-        crowded = 0
-        pinyin.prepare(sorted(set(rows)))
-        sounds_of = {n: pinyin.marked(n) for n in set(rows)}
-        for stops in walk.cursor_rows(g.CHECKED_PRESSES, walk.DOUBLE_STEP_BOUND, len(rows)):
-            shown = walk.shown_names(stops, rows, sounds_of)[0]
-            on_char = Counter(ch for row in shown for ch in set(rows[row]))
-            crowded += max(on_char.values()) > g.PRESS_CHAR_CAP
+        crowded = sum(excess > 0 for excess in g.PressCrowding(list(rows)).excess)
         if crowded > g.MAX_CROWDED_PRESSES:
             self.errors.append(f"{table}: {crowded} of the first {g.CHECKED_PRESSES} presses show more than "
                                f"{g.PRESS_CHAR_CAP} names on one character, at most {g.MAX_CROWDED_PRESSES}")

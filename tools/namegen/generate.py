@@ -528,7 +528,7 @@ def place(names, whole, plain_names, first, rng, fillers=(), common=frozenset())
 
     show(first, 0)
     for r in ranked:
-        candidates = range(min(len(order), 3000))
+        candidates = range(len(order))
         pick = next((k for k in candidates if fits(order[k], r) and not crowds(order[k], r)),
                     next((k for k in candidates if fits(order[k], r)), 0))
         out[r] = order.pop(pick)
@@ -583,12 +583,16 @@ class PressCrowding:
             passed.update(range(stop, row + 1) if row >= stop else range(len(self.rows)))
         return shown, passed
 
-    def excess_of(self, shown):
-        on_char = {}
+    def on_char(self, shown):
+        """For each character of a press, the rows it shows names on it."""
+        held = {}
         for row in shown:
             for ch in set(self.rows[row]):
-                on_char[ch] = on_char.get(ch, 0) + 1
-        return sum(max(0, n - PRESS_CHAR_CAP) for n in on_char.values())
+                held.setdefault(ch, []).append(row)
+        return held
+
+    def excess_of(self, shown):
+        return sum(max(0, len(rows) - PRESS_CHAR_CAP) for rows in self.on_char(shown).values())
 
     def total(self):
         return sum(self.excess)
@@ -596,11 +600,7 @@ class PressCrowding:
     def crowded(self):
         """(row, character) for each name of a press on a character it shows too often."""
         for shown in self.shown:
-            on_char = {}
-            for row in shown:
-                for ch in set(self.rows[row]):
-                    on_char.setdefault(ch, []).append(row)
-            for ch, held in sorted(on_char.items()):
+            for ch, held in sorted(self.on_char(shown).items()):
                 if len(held) > PRESS_CHAR_CAP:
                     yield from ((row, ch) for row in held)
 
