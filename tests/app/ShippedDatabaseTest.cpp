@@ -216,17 +216,17 @@ TEST(ShippedDatabaseTest, TheCheckRefusesTheTrapsAndPassesGoodNames) {
         {"马", "梓豪"}, {"朱", "茹"},   {"王", "凌"},   {"高", "婉清"}, {"黄", "君浩"}, {"马", "彤"},
         {"吴", "亦凡"}, {"王", "洪文"}, {"王", "俊凯"}, {"王", "一博"}, {"司马", "昱"}, {"欧阳", "伟"},
         {"杨", "伟"},   {"王", "俊楷"}, {"周", "语桐"}, // in the same tones as a well-known name (周雨彤)
-        {"刘", "彻"}, // an emperor a parent knows, by family and personal name
+        {"刘", "彻"},   // an emperor a parent knows, by family and personal name
         {"宋", "江澜"}, // the family name and the first character make a famous name (宋江)
         {"郑", "芷"},   // 政治 in any tone
         {"冯", "穆清"}, // 坟墓 as speakers who merge -n and -ng hear it
     };
     for (const auto& [family, given] : refused)
         EXPECT_FALSE(refusal(family, given).isEmpty()) << family << given;
+    // 李恒 is an emperor, but known by his title (唐穆宗) rather than by this name.
     const char* const passed[][2] = {
-        {"李", "浩然"}, {"王", "思远"}, {"张", "知夏"},   {"陈", "景行"}, {"刘", "若溪"},
-        {"杨", "思齐"}, {"黄", "嘉树"}, {"欧阳", "知夏"}, {"李", "清欢"}, {"周", "若溪"},
-        {"李", "恒"}, // an emperor known by his title (唐穆宗), not by this name
+        {"李", "浩然"}, {"王", "思远"},   {"张", "知夏"}, {"陈", "景行"}, {"刘", "若溪"}, {"杨", "思齐"},
+        {"黄", "嘉树"}, {"欧阳", "知夏"}, {"李", "清欢"}, {"周", "若溪"}, {"李", "恒"},
     };
     for (const auto& [family, given] : passed)
         EXPECT_EQ(refusal(family, given).toStdString(), "") << family << given;
