@@ -164,9 +164,9 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
     }
     // With a family name the check refuses that family's traps as well, and a press still finds
     // most of its 77 characters. 吴 is the hardest: it turns many characters into a word of 无
-    // (吴铭 无名, 吴宇 无语, 吴姝 无术, 吴璐 无路, 吴妍 无言), and the readers refused the weaker
-    // characters that once filled those cells (婷 and 倩 too, as names of the parents' own
-    // generation), so a 吴 press of one-character names leaves about a third of its cells empty
+    // (吴铭 无名, 吴宇 无语, 吴姝 无术, 吴璐 无路, 吴妍 无言, 吴宁 无宁, 吴安 无安), and the readers refused
+    // the weaker characters that once filled those cells (婷 and 倩 too, as names of the parents' own
+    // generation), so a 吴 press of one-character names leaves about two fifths of its cells empty
     // rather than show a name twice or one that reads badly.
     for (const char* family : {"王", "李", "吴", "欧阳"}) {
         for (const char* sex : {"男", "女"}) {
@@ -192,7 +192,7 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
                                 << family << sex << " press " << p + 1 << ": " << name.toStdString();
                     }
                 }
-                EXPECT_LE(empty, 29) << family << sex << " press " << p + 1;
+                EXPECT_LE(empty, 32) << family << sex << " press " << p + 1;
             }
         }
     }
@@ -225,8 +225,8 @@ TEST(ShippedDatabaseTest, TheCheckRefusesTheTrapsAndPassesGoodNames) {
         EXPECT_FALSE(refusal(family, given).isEmpty()) << family << given;
     // 李恒 is an emperor, but known by his title (唐穆宗) rather than by this name.
     const char* const passed[][2] = {
-        {"李", "浩然"}, {"王", "思远"},   {"张", "知夏"}, {"陈", "景行"}, {"刘", "若溪"}, {"杨", "思齐"},
-        {"黄", "嘉树"}, {"欧阳", "知夏"}, {"李", "清欢"}, {"周", "若溪"}, {"李", "恒"},
+        {"李", "浩然"}, {"王", "思远"},   {"张", "知夏"}, {"陈", "慕清"}, {"刘", "知夏"}, {"杨", "思齐"},
+        {"黄", "嘉树"}, {"欧阳", "知夏"}, {"李", "知远"}, {"周", "若溪"}, {"李", "恒"},
     };
     for (const auto& [family, given] : passed)
         EXPECT_EQ(refusal(family, given).toStdString(), "") << family << given;
