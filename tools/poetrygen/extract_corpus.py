@@ -138,7 +138,9 @@ def rows(package):
         for line in sentences(paragraphs):
             found.append([book, section, title, author, str(number[book]), line])
     simplified = simplifier([field for row in found for field in row])
-    return ["\t".join(simplified(field) for field in row) for row in found]
+    # The package joins a tune's two names with the Japanese middle dot (江神子・江城子); Chinese
+    # text writes the interpunct.
+    return ["\t".join(simplified(field).replace("\u30fb", "\u00b7") for field in row) for row in found]
 
 
 def main():
