@@ -213,14 +213,15 @@ TEST(ShippedDatabaseTest, TheCheckRefusesTheTrapsAndPassesGoodNames) {
         return check.Refusal(f, ParseReading(FamilyNamePinyin(f)), g, ParseReading(GivenNamePinyin(g)));
     };
     const char* const refused[][2] = {
-        {"黄", "书"},   {"吴", "知夏"}, {"杨", "炜然"}, {"吴", "德华"}, {"孙", "梓轩"}, {"胡", "梓涵"},
-        {"马", "梓豪"}, {"朱", "茹"},   {"王", "凌"},   {"高", "婉清"}, {"黄", "君浩"}, {"马", "彤"},
-        {"吴", "亦凡"}, {"王", "洪文"}, {"王", "俊凯"}, {"王", "一博"}, {"司马", "昱"}, {"欧阳", "伟"},
-        {"杨", "伟"},   {"王", "俊楷"}, {"周", "语桐"}, // in the same tones as a well-known name (周雨彤)
+        {"黄", "书"},     {"吴", "知夏"}, {"杨", "炜然"}, {"吴", "德华"}, {"孙", "梓轩"}, {"胡", "梓涵"},
+        {"马", "梓豪"},   {"朱", "茹"},   {"王", "凌"},   {"高", "婉清"}, {"黄", "君浩"}, {"马", "彤"},
+        {"吴", "亦凡"},   {"王", "洪文"}, {"王", "俊凯"}, {"王", "一博"}, {"司马", "昱"}, {"欧阳", "伟"},
+        {"杨", "伟"},     {"王", "俊楷"}, {"周", "语桐"}, // in the same tones as a well-known name (周雨彤)
         {"刘", "彻"},   // an emperor a parent knows, by family and personal name
         {"宋", "江澜"}, // the family name and the first character make a famous name (宋江)
         {"郑", "芷"},   // 政治 in any tone
         {"冯", "穆清"}, // 坟墓 as speakers who merge -n and -ng hear it
+        {"欧阳", "晚枫"}, {"黄", "鸣泉"}, // the last character joins the family name: 欧阳锋, 黄泉
     };
     for (const auto& [family, given] : refused)
         EXPECT_FALSE(refusal(family, given).isEmpty()) << family << given;

@@ -14,6 +14,10 @@ Its sources, all in chars/ (README.md beside this file tells how they were made)
                        of a given name were found to read like, judged by
                        reading: '@any' and '@tones' sections are refused, the
                        '@fine' section is kept only so it is not judged again
+  ending_words.txt     a family name and the last syllable of a given name heard
+                       as one word or name (黄 with 鸣泉 as 黄泉): one 'tones'
+                       entry for every two-character given name of the tables
+                       that ends on that syllable
   famous_people.txt    well-known people, curated ('tones', kind 'person')
   dictionary_people.txt  people of the word-frequency dictionary ('tones',
                        kind 'person')
@@ -64,8 +68,28 @@ def person_reading(name, compounds):
     return pinyin.family_marked(family) + " " + pinyin.marked(name[len(family):])
 
 
-def rows():
-    """The entries, sorted, each (word, reading, rule, kind)."""
+def ending_words():
+    """(family name, word heard, final syllable) of ending_words.txt."""
+    toks = _tokens("ending_words.txt")
+    if len(toks) % 3:
+        raise ValueError("ending_words.txt: each entry is a family name, a word and a syllable")
+    return [tuple(toks[k:k + 3]) for k in range(0, len(toks), 3)]
+
+
+def table_names():
+    """The two-character given names of the tables the generator wrote."""
+    names = []
+    for table in ("male2.txt", "female2.txt"):
+        path = os.path.normpath(os.path.join(HERE, "..", "..", "data", "names", table))
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                names.extend(line.split("\t", 1)[0] for line in f if line.strip())
+    return names
+
+
+def rows(given_names=None):
+    """The entries, sorted, each (word, reading, rule, kind); given_names are the two-character
+    given names the ending rules apply to (by default those of the written tables)."""
     out = {}
 
     def add(token, rule, kind, reading_means_tones):
@@ -90,6 +114,20 @@ def rows():
         add(t, "any", "word", False)
     for t in surname_words + verdicts["tones"]:
         add(t, "tones", "word", True)
+    # The heard word stands for the reader; the entry itself is the full name, in its own syllables
+    # (the check compares a whole full name with an entry of as many syllables).
+    endings = ending_words()
+    if endings:
+        names = sorted(set(table_names() if given_names is None else given_names))
+        pinyin.prepare(names)
+        for family, _heard, final in endings:
+            syllable = pinyin.syllable(final)
+            for given in names:
+                readings = pinyin.marked(given).split()
+                if len(readings) == 2 and pinyin.syllable(readings[1]) == syllable:
+                    reading = pinyin.family_marked(family) + " " + " ".join(readings)
+                    word = family + given
+                    out.setdefault((word, reading, "word"), (word, reading, "tones", "word"))
     compounds = compound_surnames()
     people = _tokens("famous_people.txt") + _tokens("dictionary_people.txt")
     pinyin.prepare(people)
@@ -117,8 +155,8 @@ def _marked(syl):
     return unicodedata.normalize("NFC", letters[:i + 1] + _MARKS[tone] + letters[i + 1:])
 
 
-def text():
-    return "".join("\t".join(r) + "\n" for r in rows()).encode("utf-8")
+def text(given_names=None):
+    return "".join("\t".join(r) + "\n" for r in rows(given_names)).encode("utf-8")
 
 
 class FullNameCheck:

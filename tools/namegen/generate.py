@@ -724,7 +724,7 @@ def main(argv):
     doubles["female"] = double_table("female", generated_pool("male") | set(doubles["male"]), checker, sound, rng)
     files = {"male1.txt": text_of(singles["male"]), "female1.txt": text_of(singles["female"]),
              "male2.txt": text_of(doubles["male"]), "female2.txt": text_of(doubles["female"]),
-             "avoid.txt": avoid.text()}
+             "avoid.txt": avoid.text(doubles["male"] + doubles["female"])}
     if args.compare:
         return 1 if sum(differs(args.compare, name, data) for name, data in files.items()) else 0
     os.makedirs(args.out, exist_ok=True)
