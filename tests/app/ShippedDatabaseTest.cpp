@@ -162,13 +162,13 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
         }
         EXPECT_LE(moved, 77 * 100 * 13 / 100);
     }
-    // With a family name the check refuses that family's traps as well, and a press still finds
-    // most of its 77 characters. 吴 is the hardest: heard as 无, it turns many characters into a
-    // word (吴铭 无名, 吴宇 无语, 吴璐 无路, 吴妍 无言) or a wish into its opposite (吴暖 无暖, 吴宁
-    // 无宁, 吴佑 无佑), and the readers refused the weaker characters that once filled those cells
-    // (婷 and 倩 too, as names of the parents' own generation), so a 吴 press of one-character
-    // names leaves up to half of its cells empty rather than show a name twice or one that reads
-    // badly.
+    // With a family name the check refuses that family's traps as well, and a press still fills
+    // most of its 77 cells. 吴 is the exception: heard as 无, it turns many characters into a word
+    // (吴铭 无名, 吴宇 无语, 吴璐 无路, 吴妍 无言) or a wish into its opposite (吴暖 无暖, 吴宁 无宁,
+    // 吴佑 无佑), and the readers refused the weaker characters that once filled those cells (婷 倩
+    // 蓉, as names of the parents' own generation), so a 吴 press of one-character girls' names
+    // leaves a little more than half of its cells empty rather than show a name twice or one that
+    // reads badly.
     for (const char* family : {"王", "李", "吴", "欧阳"}) {
         for (const char* sex : {"男", "女"}) {
             RandSeed = 0;
@@ -193,7 +193,7 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
                                 << family << sex << " press " << p + 1 << ": " << name.toStdString();
                     }
                 }
-                EXPECT_LE(empty, 38) << family << sex << " press " << p + 1;
+                EXPECT_LE(empty, 41) << family << sex << " press " << p + 1;
             }
         }
     }
