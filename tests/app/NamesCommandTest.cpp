@@ -147,8 +147,8 @@ TEST(NamesCommand, ModesPrintWhatTheirEntriesShow) {
          [&] { form->N6->trigger(); },
          {QStringLiteral("--date"), QStringLiteral("2024-02-09"), QStringLiteral("--hour"),
           QStringLiteral("10")}},
-        {"定字=安:2",
-         [&] { form->ShowFixedCharacterNames(QStringLiteral("安"), TCharacterPlace::Second); },
+        {"定字=然:2",
+         [&] { form->ShowFixedCharacterNames(QStringLiteral("然"), TCharacterPlace::Second); },
          {}},
     };
     for (const auto& m : modes) {
