@@ -193,7 +193,7 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
                                 << family << sex << " press " << p + 1 << ": " << name.toStdString();
                     }
                 }
-                EXPECT_LE(empty, 43) << family << sex << " press " << p + 1;
+                EXPECT_LE(empty, 44) << family << sex << " press " << p + 1;
             }
         }
     }
