@@ -39,10 +39,26 @@ std::optional<QString> TFullNameCheck::StoredReading(const QString& givenName) c
     return *found;
 }
 
+namespace {
+
+// 一 is said yì before a first, second or third tone and yí before a fourth (刘一轩 liú yì xuān is
+// heard as 刘亦, 王一博 as 王逸博): the reading of a name or word as it is said, by its characters.
+void SayYiAsSaid(const QString& characters, Reading& syllables) {
+    if (characters.size() != syllables.size())
+        return;
+    for (qsizetype i = 0; i + 1 < syllables.size(); ++i) {
+        if (characters[i] == u'一' && syllables[i].tone == 1 && syllables[i + 1].tone != 0)
+            syllables[i].tone = syllables[i + 1].tone == 4 ? 2 : 4;
+    }
+}
+
+} // namespace
+
 void TFullNameCheck::Add(const QString& word, const QString& reading, bool anyTone, bool person) {
     Entry entry{word, ParseReading(reading), anyTone, person};
     if (entry.reading.isEmpty())
         return;
+    SayYiAsSaid(word, entry.reading);
     if (person)
         people_.insert(word);
     const QString key = ToneFreeKey(entry.reading, 0, entry.reading.size());
@@ -93,7 +109,8 @@ QString TFullNameCheck::Refusal(const QString& familyName, const Reading& family
         (family.back().letters == given.front().letters ||
          (given.size() >= 2 && family.back().letters == given.back().letters)))
         return QStringLiteral("叠音");
-    const Reading whole = family + given;
+    Reading whole = family + given;
+    SayYiAsSaid(familyName + givenName, whole);
     const Rises rises = RisesBeforeThirdTone(whole);
     if (const Entry* e = Match(whole, rises, 0, whole.size(), true))
         return e->word;

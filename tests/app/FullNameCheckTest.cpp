@@ -33,6 +33,8 @@ TEST(FullNameCheck, RefusesByRuleAcrossTheSeamAndPeopleOnlyWhole) {
     check.Add(QStringLiteral("李白"), QStringLiteral("lǐ bái"), false, true);
     check.Add(QStringLiteral("无知"), QStringLiteral("wú zhī"), true, false);
     check.Add(QStringLiteral("昨晚"), QStringLiteral("zuó wǎn"), false, false);
+    check.Add(QStringLiteral("刘亦"), QStringLiteral("liú yì"), false, false);
+    check.Add(QStringLiteral("王一博"), QStringLiteral("wáng yī bó"), false, true);
 
     const struct {
         const char* family;
@@ -58,7 +60,11 @@ TEST(FullNameCheck, RefusesByRuleAcrossTheSeamAndPeopleOnlyWhole) {
         {"武", "芝", "无知"},
         {"左", "婉", "昨晚"}, // a third tone before a third is said as a second
         {"左", "菀清", "昨晚"},
-        {"左", "万", ""}, // before a fourth it stays a third
+        {"左", "万", ""},       // before a fourth it stays a third
+        {"刘", "一轩", "刘亦"}, // 一 is said yì before a first, second or third tone
+        {"刘", "一诺", ""},     // and yí before a fourth
+        {"刘", "一", ""},       // and yī at the end
+        {"王", "逸博", "王一博"},
         {"李", "浩然", ""},
         {"王", "思远", ""},
         {"朱", "珠", "叠音"},

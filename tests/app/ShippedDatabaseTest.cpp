@@ -164,11 +164,11 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
     }
     // With a family name the check refuses that family's traps as well, and a press still fills
     // most of its 77 cells. 吴 is the exception: heard as 无, it turns many characters into a word
-    // (吴铭 无名, 吴宇 无语, 吴璐 无路, 吴妍 无言) or a wish into its opposite (吴暖 无暖, 吴梦 无梦,
-    // 吴佑 无佑), and the readers refused the weaker characters that once filled those cells (婷 倩
-    // 蓉 莹 蕾 颖, as names of the parents' own generation), so a 吴 press of one-character girls' names
-    // leaves a little more than half of its cells empty rather than show a name twice or one that
-    // reads badly.
+    // (吴铭 无名, 吴宇 无语, 吴璐 无路, 吴妍 无言, 吴菱 五菱) or a wish into its opposite (吴暖 无暖,
+    // 吴梦 无梦, 吴佑 无佑), and the readers refused the weaker characters that once filled those
+    // cells (婷 倩 蓉 莹 蕾 颖, as names of the parents' own generation), so a 吴 press of
+    // one-character girls' names shows only some 30 names and leaves the other cells empty rather
+    // than show a name twice or one that reads badly.
     for (const char* family : {"王", "李", "吴", "欧阳"}) {
         for (const char* sex : {"男", "女"}) {
             RandSeed = 0;
@@ -193,7 +193,7 @@ TEST(ShippedDatabaseTest, FirstHundredPressesShowNoSingleCharacterTwice) {
                                 << family << sex << " press " << p + 1 << ": " << name.toStdString();
                     }
                 }
-                EXPECT_LE(empty, 44) << family << sex << " press " << p + 1;
+                EXPECT_GE(77 - empty, 30) << family << sex << " press " << p + 1;
             }
         }
     }

@@ -159,6 +159,18 @@ def text(given_names=None):
     return "".join("\t".join(r) + "\n" for r in rows(given_names)).encode("utf-8")
 
 
+def say_yi_as_said(characters, syls):
+    """一 is said yì before a first, second or third tone and yí before a fourth (刘一轩 is heard
+    as 刘亦): the syllables (letters, tone) of a name or word as it is said."""
+    if len(characters) != len(syls):
+        return syls
+    out = list(syls)
+    for i in range(len(out) - 1):
+        if characters[i] == "一" and out[i][1] == 1 and out[i + 1][1]:
+            out[i] = (out[i][0], 2 if out[i + 1][1] == 4 else 4)
+    return out
+
+
 class FullNameCheck:
     """The program's full-name check over rows(), for the figures of check.py: the whole full
     name, and every stretch of two or three syllables across the seam of family and given name
@@ -167,7 +179,7 @@ class FullNameCheck:
     def __init__(self, entries=None):
         self.index, self.people = {}, set()
         for word, reading, rule, kind in entries if entries is not None else rows():
-            syls = [pinyin.syllable(s) for s in reading.split()]
+            syls = say_yi_as_said(word, [pinyin.syllable(s) for s in reading.split()])
             self.index.setdefault(tuple(s for s, _ in syls), []).append((word, syls, rule, kind))
             if kind == "person":
                 self.people.add(word)
@@ -186,7 +198,7 @@ class FullNameCheck:
         giv = pinyin.syllables(given)
         if fam and giv and (fam[-1][0] == giv[0][0] or (len(giv) >= 2 and fam[-1][0] == giv[-1][0])):
             return "叠音"  # the given name opens, or a two-character one ends, on the family name's syllable
-        whole = fam + giv
+        whole = say_yi_as_said(family + given, fam + giv)
         # A third tone before another is said as a second (左婉 zuǒ wǎn is heard as 昨晚).
         rises = [t == 3 and k + 1 < len(whole) and whole[k + 1][1] == 3 for k, (_, t) in enumerate(whole)]
         word = self._match(whole, rises, True)
