@@ -2,8 +2,9 @@
 reads (data/names/avoid.txt, one 'word TAB reading TAB rule TAB kind' line an
 entry). The program refuses a family name and given name that together read
 like an entry: in any tone (rule 'any') or in the entry's own tones (rule
-'tones', where a syllable written without a tone mark matches any tone, and a
-third tone before another third is heard as the second it is said as).
+'tones', where a syllable written without a tone mark matches any tone, a
+third tone before another third is heard as the second it is said as, and 一 as
+yì before a first, second or third tone and yí before a fourth).
 
 Its sources, all in chars/ (README.md beside this file tells how they were made):
   bad_words.txt        words with a bad sense, 'any' (or 'tones' where given
