@@ -110,7 +110,8 @@ QString TFullNameCheck::Refusal(const QString& familyName, const Reading& family
          (given.size() >= 2 && family.back().letters == given.back().letters)))
         return QStringLiteral("叠音");
     Reading whole = family + given;
-    SayYiAsSaid(familyName + givenName, whole);
+    if (givenName.contains(u'一'))
+        SayYiAsSaid(familyName + givenName, whole);
     const Rises rises = RisesBeforeThirdTone(whole);
     if (const Entry* e = Match(whole, rises, 0, whole.size(), true))
         return e->word;
